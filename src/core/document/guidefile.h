@@ -1,0 +1,41 @@
+#pragma once
+
+#include "document/tstartplanning.h"
+
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+
+namespace Lesloper {
+
+class Notifier;
+
+struct GuideLoadOptions
+{
+    bool defaultStoreRelative = false; // installation setting BEWAARRELATIEF
+    double now = -1;                   // the moment of loading as a date-time; below 0: the current time
+};
+
+// Either a guide or a Dutch message naming the file; never a partly loaded guide.
+struct GuideLoadResult
+{
+    std::unique_ptr<tstartplanning> guide;
+    QString error;
+
+    bool ok() const { return guide != nullptr; }
+};
+
+// The default guide; the main window passes the widths of its comment area and gap band.
+std::unique_ptr<tstartplanning> newGuide(qint32 initialColumnWidth, qint32 initialGapWidth,
+                                         bool defaultStoreRelative);
+
+// Reads a guide file of any version. Warnings ("Fout bij laden", a newer version) go to the notifier.
+GuideLoadResult loadGuide(const QString &fileName, Notifier &notifier, const GuideLoadOptions &options = {});
+
+// Writes the guide in the newest layout to its filePath, atomically. On failure the old file is untouched,
+// false is returned and *error holds a Dutch message naming the file.
+bool saveGuide(tstartplanning &guide, Notifier &notifier, QString *error);
+
+} // namespace Lesloper

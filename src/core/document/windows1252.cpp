@@ -1,0 +1,71 @@
+#include "document/windows1252.h"
+
+#include <array>
+
+namespace Lesloper {
+
+namespace {
+
+// 0x80..0x9F; the undefined positions hold their own value so that they round-trip.
+constexpr std::array<char16_t, 32> highControlRange = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t toUnicode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte < 0xA0)
+        return highControlRange[byte - 0x80];
+    return byte;
+}
+
+bool fromUnicode(char16_t ch, char *out)
+{
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
+        *out = static_cast<char>(ch);
+        return true;
+    }
+    for (std::size_t i = 0; i < highControlRange.size(); ++i) {
+        if (highControlRange[i] == ch) {
+            *out = static_cast<char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString decodeWindows1252(const char *data, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = QChar(toUnicode(static_cast<unsigned char>(data[i])));
+    return text;
+}
+
+QString decodeWindows1252(const QByteArray &bytes)
+{
+    return decodeWindows1252(bytes.constData(), bytes.size());
+}
+
+QByteArray encodeWindows1252(const QString &text, bool *lossy)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bool lost = false;
+    char *out = bytes.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text.at(i).unicode();
+        if (!fromUnicode(ch, &out[i])) {
+            out[i] = '?';
+            lost = true;
+        }
+    }
+    if (lossy)
+        *lossy = lost;
+    return bytes;
+}
+
+} // namespace Lesloper

@@ -1,0 +1,53 @@
+#include "document/windows1252.h"
+
+#include <QTest>
+
+using namespace Lesloper;
+
+class tst_Windows1252 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyByteRoundTrips();
+    void encode_data();
+    void encode();
+};
+
+void tst_Windows1252::everyByteRoundTrips()
+{
+    QByteArray all;
+    for (int i = 0; i < 256; ++i)
+        all.append(static_cast<char>(i));
+    bool lossy = true;
+    QCOMPARE(encodeWindows1252(decodeWindows1252(all), &lossy), all);
+    QVERIFY(!lossy);
+}
+
+void tst_Windows1252::encode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("lossy");
+
+    QTest::newRow("ascii") << QStringLiteral("Item 1") << QByteArray("Item 1") << false;
+    QTest::newRow("euro and quotes") << QStringLiteral("\u20AC \u201Cx\u201D") << QByteArray("\x80 \x93x\x94") << false;
+    QTest::newRow("latin-1 accents") << QStringLiteral("caf\u00E9") << QByteArray("caf\xE9") << false;
+    QTest::newRow("undefined byte kept") << QStringLiteral("\u0081") << QByteArray("\x81") << false;
+    QTest::newRow("not representable") << QStringLiteral("a\u4E2Db") << QByteArray("a?b") << true;
+}
+
+void tst_Windows1252::encode()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, lossy);
+    bool wasLossy = !lossy;
+    QCOMPARE(encodeWindows1252(text, &wasLossy), bytes);
+    QCOMPARE(wasLossy, lossy);
+    if (!lossy)
+        QCOMPARE(decodeWindows1252(bytes), text);
+}
+
+QTEST_GUILESS_MAIN(tst_Windows1252)
+#include "tst_windows1252.moc"
