@@ -38,4 +38,7 @@ GuideLoadResult loadGuide(const QString &fileName, Notifier &notifier, const Gui
 // false is returned and *error holds a Dutch message naming the file.
 bool saveGuide(tstartplanning &guide, Notifier &notifier, QString *error);
 
+// The folder of a guide file as the guide keeps it: absolute, ending in the host's separator.
+QString guideFolder(const QString &filePath);
+
 } // namespace Lesloper

@@ -19,6 +19,10 @@ using JpegBytes = std::optional<QByteArray>;
 
 constexpr double defaultValidUntil = 50000.0; // 21 November 2036, 00:00
 
+// Guides from before the update address was stored get this one; the "Update adres" prompt shows it as
+// the example.
+inline constexpr QLatin1String defaultUpdateAddress("https://www.lesloper.nl/update/");
+
 // The whole guide: the item tree under an invisible root, the student view's header, titles, colours,
 // pictures and panel sizes, the validity date, the update address and the restrictions. The guide owns
 // its root; parentGuide and returnItem are references to the guide this one was entered from.

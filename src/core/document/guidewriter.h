@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+class QIODevice;
+
+namespace Lesloper {
+
+class tstartplanning;
+
+// saveGuide without the file: writes the guide in the current layout. Returns false when the device
+// failed. *lossyFields gets the fields whose text Windows-1252 could not hold completely.
+bool writeGuide(QIODevice &device, const tstartplanning &guide, QStringList *lossyFields = nullptr);
+
+} // namespace Lesloper
