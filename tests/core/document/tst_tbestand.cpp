@@ -1,0 +1,85 @@
+#include "document/datetimevalue.h"
+#include "document/tbestand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Lesloper;
+
+class tst_tbestand : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void referenceOfExistingFile_data();
+    void referenceOfExistingFile();
+    void missingOrUnreadableFileGivesMessage_data();
+    void missingOrUnreadableFileGivesMessage();
+};
+
+void tst_tbestand::referenceOfExistingFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("beside the guide") << QStringLiteral("gids/x.txs") << QString();
+    QTest::newRow("subfolder") << QStringLiteral("gids/sub/x.txs") << QStringLiteral("sub/");
+    QTest::newRow("outside the guide's folder") << QStringLiteral("data/x.txs") << QStringLiteral("../data/");
+}
+
+void tst_tbestand::referenceOfExistingFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    const QString full = dir.filePath(file);
+    QVERIFY(QDir().mkpath(QFileInfo(full).path()));
+    QFile created(full);
+    QVERIFY(created.open(QIODevice::WriteOnly));
+    created.write("12345");
+    created.close();
+
+    QString error;
+    const auto reference = tbestand::fromFile(full, dir.filePath(QStringLiteral("gids/guide.lsr")), &error);
+    QVERIFY2(reference, qPrintable(error));
+    QCOMPARE(reference->refName, QStringLiteral("x.txs"));
+    QCOMPARE(reference->refFolder, folder);
+    QCOMPARE(reference->refSize, 5);
+    QCOMPARE(fromDateTimeValue(reference->refDate).toSecsSinceEpoch(),
+             QFileInfo(full).lastModified().toSecsSinceEpoch());
+}
+
+void tst_tbestand::missingOrUnreadableFileGivesMessage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("makeUnreadable");
+
+    QTest::newRow("missing") << QStringLiteral("weg.txs") << false;
+    QTest::newRow("folder") << QStringLiteral(".") << false;
+    QTest::newRow("unreadable") << QStringLiteral("geheim.txs") << true;
+}
+
+void tst_tbestand::missingOrUnreadableFileGivesMessage()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, makeUnreadable);
+    QTemporaryDir dir;
+    const QString full = dir.filePath(name);
+    if (makeUnreadable) {
+        QFile created(full);
+        QVERIFY(created.open(QIODevice::WriteOnly));
+        created.close();
+        QVERIFY(created.setPermissions(QFileDevice::WriteOwner));
+        if (QFile(full).open(QIODevice::ReadOnly))
+            QSKIP("running with rights that read any file");
+    }
+    QString error;
+    QVERIFY(!tbestand::fromFile(full, dir.filePath(QStringLiteral("guide.lsr")), &error));
+    QVERIFY2(error.contains(full), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(tst_tbestand)
+#include "tst_tbestand.moc"
