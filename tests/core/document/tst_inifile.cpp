@@ -1,0 +1,93 @@
+#include "document/inifile.h"
+
+#include <QTest>
+
+using namespace Lesloper;
+
+class tst_IniFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void value_data();
+    void value();
+    void setValueKeepsTheRest_data();
+    void setValueKeepsTheRest();
+};
+
+void tst_IniFile::value_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected"); // null: absent
+
+    QTest::newRow("any case, blanks and quotes") << QByteArray("[ lesloper ]\r\n  gc = \"C:\\Program Files\\p.exe\" \r\n")
+                                                 << QStringLiteral("GC")
+                                                 << QStringLiteral("C:\\Program Files\\p.exe");
+    QTest::newRow("empty value is a value") << QByteArray("[LESLOPER]\nGC=\n") << QStringLiteral("GC") << QStringLiteral("");
+    QTest::newRow("first of two wins") << QByteArray("[LESLOPER]\nGC=a\nGC=b\n[LESLOPER]\nGC=c\n")
+                                       << QStringLiteral("GC") << QStringLiteral("a");
+    QTest::newRow("other section") << QByteArray("[OTHER]\nGC=a\n[LESLOPER]\n") << QStringLiteral("GC") << QString();
+    QTest::newRow("comment") << QByteArray("[LESLOPER]\n;GC=a\n") << QStringLiteral("GC") << QString();
+    QTest::newRow("utf-8") << QByteArray("[LESLOPER]\nGC=/opt/pl\xC3\xB6tta\n") << QStringLiteral("GC")
+                           << QStringLiteral("/opt/pl\u00F6tta");
+    QTest::newRow("windows-1252") << QByteArray("[LESLOPER]\nGC=C:\\pl\xF6tta\n") << QStringLiteral("GC")
+                                  << QStringLiteral("C:\\pl\u00F6tta");
+}
+
+void tst_IniFile::value()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const std::optional<QString> value = IniFile::fromBytes(bytes).value(QStringLiteral("LESLOPER"), key);
+    QCOMPARE(value.has_value(), !expected.isNull());
+    if (value)
+        QCOMPARE(*value, expected);
+}
+
+void tst_IniFile::setValueKeepsTheRest_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("new file") << QByteArray() << QStringLiteral("GC") << QStringLiteral("x")
+                              << QByteArray("[LESLOPER]\nGC=x\n");
+    QTest::newRow("key keeps its spelling and line end")
+        << QByteArray("[lesloper]\r\nmenulesloper=0\r\nGC=a\r\n") << QStringLiteral("MENULESLOPER")
+        << QStringLiteral("1") << QByteArray("[lesloper]\r\nmenulesloper=1\r\nGC=a\r\n");
+    QTest::newRow("new key after the section's last line")
+        << QByteArray("[A]\nk=1\n\n[LESLOPER]\nGC=x\n; note\n\n[Z]\nz=1\n") << QStringLiteral("TELLIX")
+        << QStringLiteral("t") << QByteArray("[A]\nk=1\n\n[LESLOPER]\nGC=x\n; note\nTELLIX=t\n\n[Z]\nz=1\n");
+    QTest::newRow("no final line break") << QByteArray("[LESLOPER]\r\nGC=x") << QStringLiteral("TELLIX")
+                                         << QStringLiteral("t") << QByteArray("[LESLOPER]\r\nGC=x\r\nTELLIX=t\r\n");
+    QTest::newRow("section added at the end") << QByteArray("[Other]\r\na=1\r\n") << QStringLiteral("GC")
+                                              << QStringLiteral("x")
+                                              << QByteArray("[Other]\r\na=1\r\n[LESLOPER]\r\nGC=x\r\n");
+    QTest::newRow("commented key stays") << QByteArray("[LESLOPER]\n;GC=old\n") << QStringLiteral("GC")
+                                         << QStringLiteral("x") << QByteArray("[LESLOPER]\n;GC=old\nGC=x\n");
+    QTest::newRow("windows-1252 comment kept") << QByteArray("; caf\xE9\n[LESLOPER]\nGC=a\n") << QStringLiteral("GC")
+                                               << QStringLiteral("x") << QByteArray("; caf\xE9\n[LESLOPER]\nGC=x\n");
+    QTest::newRow("utf-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=a\n") << QStringLiteral("GC")
+                                                << QStringLiteral("/pl\u00F6tta")
+                                                << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=/pl\xC3\xB6tta\n");
+    QTest::newRow("line break in value cannot add lines")
+        << QByteArray("[LESLOPER]\n") << QStringLiteral("GC") << QStringLiteral("a\n[X]\r\nb")
+        << QByteArray("[LESLOPER]\nGC=a[X]b\n");
+}
+
+void tst_IniFile::setValueKeepsTheRest()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    IniFile ini = IniFile::fromBytes(before);
+    ini.setValue(QStringLiteral("LESLOPER"), key, value);
+    QCOMPARE(ini.toBytes(), after);
+}
+
+QTEST_GUILESS_MAIN(tst_IniFile)
+#include "tst_inifile.moc"
