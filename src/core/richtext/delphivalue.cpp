@@ -1,0 +1,294 @@
+#include "richtext/delphivalue.h"
+
+#include "document/windows1252.h"
+#include "richtext/bytecursor.h"
+
+namespace Lesloper {
+
+namespace {
+
+enum ValueType : quint8 {
+    vaNull, vaList, vaInt8, vaInt16, vaInt32, vaExtended, vaString, vaIdent, vaFalse, vaTrue, vaBinary, vaSet,
+    vaLString, vaNil, vaCollection, vaSingle, vaCurrency, vaDate, vaWString, vaInt64, vaUTF8String, vaDouble
+};
+
+constexpr int MaxDepth = 64;
+
+} // namespace
+
+bool DelphiReader::failed() const
+{
+    return m_cursor.failed();
+}
+
+QByteArray DelphiReader::readShortString()
+{
+    return m_cursor.readBytes(m_cursor.readU8());
+}
+
+QString DelphiReader::readWideString()
+{
+    const qint64 units = m_cursor.readI32();
+    const QByteArray bytes = m_cursor.readBytes(units * 2);
+    return QString(reinterpret_cast<const QChar *>(bytes.constData()), bytes.size() / 2);
+}
+
+QString DelphiReader::readUtf8String()
+{
+    return QString::fromUtf8(m_cursor.readBytes(m_cursor.readI32()));
+}
+
+DelphiValue DelphiReader::readValue()
+{
+    if (++m_depth > MaxDepth)
+        m_cursor.fail();
+    DelphiValue value = m_cursor.failed() ? DelphiValue{} : readValueOfType(m_cursor.readU8());
+    --m_depth;
+    return value;
+}
+
+DelphiValue DelphiReader::readValueOfType(quint8 type)
+{
+    DelphiValue value;
+    switch (type) {
+    case vaNull:
+    case vaNil:
+        break;
+    case vaList:
+        value.kind = DelphiValue::Kind::List;
+        while (!m_cursor.failed() && m_cursor.peekU8() != vaNull)
+            value.list.push_back(readValue());
+        m_cursor.readU8();
+        break;
+    case vaInt8:
+    case vaInt16:
+    case vaInt32:
+    case vaInt64:
+        value.kind = DelphiValue::Kind::Integer;
+        value.integer = type == vaInt8 ? m_cursor.readI8()
+                      : type == vaInt16 ? m_cursor.readI16()
+                      : type == vaInt32 ? m_cursor.readI32() : m_cursor.readI64();
+        break;
+    case vaExtended:
+    case vaSingle:
+    case vaCurrency:
+    case vaDate:
+    case vaDouble:
+        // Floats carry nothing the rich text uses; their size is all that matters here.
+        value.kind = DelphiValue::Kind::Float;
+        m_cursor.skip(type == vaExtended ? 10 : type == vaSingle ? 4 : 8);
+        break;
+    case vaString:
+    case vaIdent:
+        value.kind = type == vaString ? DelphiValue::Kind::String : DelphiValue::Kind::Ident;
+        value.text = decodeWindows1252(readShortString());
+        break;
+    case vaLString:
+        value.kind = DelphiValue::Kind::String;
+        value.text = decodeWindows1252(m_cursor.readBytes(m_cursor.readI32()));
+        break;
+    case vaWString:
+        value.kind = DelphiValue::Kind::String;
+        value.text = readWideString();
+        break;
+    case vaUTF8String:
+        value.kind = DelphiValue::Kind::String;
+        value.text = readUtf8String();
+        break;
+    case vaFalse:
+    case vaTrue:
+        value.kind = DelphiValue::Kind::Boolean;
+        value.integer = type == vaTrue;
+        break;
+    case vaBinary:
+        value.kind = DelphiValue::Kind::Binary;
+        value.binary = m_cursor.readBytes(m_cursor.readI32());
+        break;
+    case vaSet:
+        value.kind = DelphiValue::Kind::Set;
+        for (QByteArray element = readShortString(); !element.isEmpty() && !m_cursor.failed();
+             element = readShortString())
+            value.set.append(QString::fromLatin1(element));
+        break;
+    case vaCollection:
+        return readCollection();
+    default:
+        m_cursor.fail();
+    }
+    return value;
+}
+
+DelphiValue DelphiReader::readCollection()
+{
+    DelphiValue value;
+    value.kind = DelphiValue::Kind::Collection;
+    while (!m_cursor.failed()) {
+        quint8 marker = m_cursor.readU8();
+        if (marker == vaNull)
+            break;
+        if (marker == vaInt8 || marker == vaInt16 || marker == vaInt32) { // optional order index
+            readValueOfType(marker);
+            marker = m_cursor.readU8();
+        }
+        if (marker != vaList) {
+            m_cursor.fail();
+            break;
+        }
+        ++m_depth;
+        value.items.push_back(readProperties());
+        --m_depth;
+    }
+    return value;
+}
+
+DelphiProperties DelphiReader::readProperties()
+{
+    DelphiProperties properties;
+    while (!m_cursor.failed()) {
+        const QByteArray name = readShortString();
+        if (name.isEmpty())
+            break;
+        DelphiValue value = readValue();
+        properties.emplace_back(name, std::move(value));
+    }
+    return properties;
+}
+
+const DelphiValue *findProperty(const DelphiProperties &properties, const char *name)
+{
+    for (const auto &[propertyName, value] : properties) {
+        if (propertyName == name)
+            return &value;
+    }
+    return nullptr;
+}
+
+qint64 integerProperty(const DelphiProperties &properties, const char *name, qint64 fallback)
+{
+    const DelphiValue *value = findProperty(properties, name);
+    return value && value->isIntegral() ? value->integer : fallback;
+}
+
+QString textProperty(const DelphiProperties &properties, const char *name, const QString &fallback)
+{
+    const DelphiValue *value = findProperty(properties, name);
+    const bool textual = value && (value->kind == DelphiValue::Kind::String || value->kind == DelphiValue::Kind::Ident);
+    return textual ? value->text : fallback;
+}
+
+bool booleanProperty(const DelphiProperties &properties, const char *name, bool fallback)
+{
+    const DelphiValue *value = findProperty(properties, name);
+    return value && value->kind == DelphiValue::Kind::Boolean ? value->integer != 0 : fallback;
+}
+
+QStringList setProperty(const DelphiProperties &properties, const char *name)
+{
+    const DelphiValue *value = findProperty(properties, name);
+    return value && value->kind == DelphiValue::Kind::Set ? value->set : QStringList();
+}
+
+void DelphiWriter::appendI32(qint32 value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        m_out.append(char((quint32(value) >> shift) & 0xFF));
+}
+
+void DelphiWriter::writeShortString(const QByteArray &text)
+{
+    const QByteArray bytes = text.left(255);
+    m_out.append(char(bytes.size()));
+    m_out.append(bytes);
+}
+
+void DelphiWriter::writeInteger(qint64 value)
+{
+    if (value >= -128 && value <= 127) {
+        m_out.append(char(vaInt8));
+        m_out.append(char(value));
+    } else if (value >= -32768 && value <= 32767) {
+        m_out.append(char(vaInt16));
+        m_out.append(char(value & 0xFF));
+        m_out.append(char((value >> 8) & 0xFF));
+    } else if (value >= INT32_MIN && value <= INT32_MAX) {
+        m_out.append(char(vaInt32));
+        appendI32(qint32(value));
+    } else {
+        m_out.append(char(vaInt64));
+        appendI32(qint32(value & 0xFFFFFFFF));
+        appendI32(qint32(value >> 32));
+    }
+}
+
+void DelphiWriter::writeString(const QString &text)
+{
+    bool lossy = false;
+    const QByteArray ansi = encodeWindows1252(text, &lossy);
+    if (lossy) { // old readers take wide strings where their code page falls short
+        m_out.append(char(vaWString));
+        appendI32(qint32(text.size()));
+        for (QChar unit : text) {
+            m_out.append(char(unit.unicode() & 0xFF));
+            m_out.append(char(unit.unicode() >> 8));
+        }
+    } else if (ansi.size() <= 255) {
+        m_out.append(char(vaString));
+        writeShortString(ansi);
+    } else {
+        m_out.append(char(vaLString));
+        appendI32(qint32(ansi.size()));
+        m_out.append(ansi);
+    }
+}
+
+void DelphiWriter::writeIdent(const QByteArray &ident)
+{
+    m_out.append(char(vaIdent));
+    writeShortString(ident);
+}
+
+void DelphiWriter::writeBoolean(bool value)
+{
+    m_out.append(char(value ? vaTrue : vaFalse));
+}
+
+void DelphiWriter::writeSet(const QList<QByteArray> &elements)
+{
+    m_out.append(char(vaSet));
+    for (const QByteArray &element : elements)
+        writeShortString(element);
+    m_out.append(char(0));
+}
+
+void DelphiWriter::writeBinary(const QByteArray &bytes)
+{
+    m_out.append(char(vaBinary));
+    appendI32(qint32(bytes.size()));
+    m_out.append(bytes);
+}
+
+void DelphiWriter::writeInteger(const char *name, qint64 value)
+{
+    writeName(name);
+    writeInteger(value);
+}
+
+void DelphiWriter::writeString(const char *name, const QString &text)
+{
+    writeName(name);
+    writeString(text);
+}
+
+void DelphiWriter::writeIdent(const char *name, const QByteArray &ident)
+{
+    writeName(name);
+    writeIdent(ident);
+}
+
+void DelphiWriter::writeBoolean(const char *name, bool value)
+{
+    writeName(name);
+    writeBoolean(value);
+}
+
+} // namespace Lesloper

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace Lesloper {
+
+class ByteCursor;
+struct DelphiValue;
+
+// Property name and value pairs of one object, in stream order; nested objects are flattened into dotted
+// names by the writer of the stream, so this stays a flat list.
+using DelphiProperties = std::vector<std::pair<QByteArray, DelphiValue>>;
+
+// One value of Delphi's binary component streaming (the format style collections, tables and controls are
+// stored in inside RVF).
+struct DelphiValue
+{
+    enum class Kind { Null, List, Integer, Float, String, Ident, Boolean, Binary, Set, Collection };
+
+    Kind kind = Kind::Null;
+    qint64 integer = 0;
+    QString text; // String and Ident
+    QByteArray binary;
+    QStringList set;
+    std::vector<DelphiValue> list;
+    std::vector<DelphiProperties> items; // Collection
+
+    bool isIntegral() const { return kind == Kind::Integer; }
+};
+
+// Reads values from a cursor; a malformed value or nesting deeper than the limit fails the cursor.
+class DelphiReader
+{
+public:
+    explicit DelphiReader(ByteCursor &cursor) : m_cursor(cursor) {}
+
+    DelphiValue readValue();
+    QByteArray readShortString();
+    // Reads name/value pairs up to the empty name that ends them.
+    DelphiProperties readProperties();
+    bool failed() const;
+
+private:
+    DelphiValue readValueOfType(quint8 type);
+    DelphiValue readCollection();
+    QString readWideString();
+    QString readUtf8String();
+
+    ByteCursor &m_cursor;
+    int m_depth = 0;
+};
+
+const DelphiValue *findProperty(const DelphiProperties &properties, const char *name);
+qint64 integerProperty(const DelphiProperties &properties, const char *name, qint64 fallback);
+QString textProperty(const DelphiProperties &properties, const char *name, const QString &fallback = {});
+bool booleanProperty(const DelphiProperties &properties, const char *name, bool fallback);
+QStringList setProperty(const DelphiProperties &properties, const char *name);
+
+// Appends values in the encodings Delphi's own writer picks (smallest integer, vaString for short text).
+class DelphiWriter
+{
+public:
+    explicit DelphiWriter(QByteArray &out) : m_out(out) {}
+
+    void writeShortString(const QByteArray &text);
+    void writeName(const char *name) { writeShortString(QByteArray(name)); }
+    void writeInteger(qint64 value);
+    void writeString(const QString &text);
+    void writeIdent(const QByteArray &ident);
+    void writeBoolean(bool value);
+    void writeSet(const QList<QByteArray> &elements);
+    void writeBinary(const QByteArray &bytes);
+    void beginCollection() { m_out.append(char(0x0E)); }
+    void beginItem() { m_out.append(char(0x01)); }
+    void end() { m_out.append(char(0x00)); }
+
+    void writeInteger(const char *name, qint64 value);
+    void writeString(const char *name, const QString &text);
+    void writeIdent(const char *name, const QByteArray &ident);
+    void writeBoolean(const char *name, bool value);
+
+private:
+    void appendI32(qint32 value);
+
+    QByteArray &m_out;
+};
+
+} // namespace Lesloper

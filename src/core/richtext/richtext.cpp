@@ -1,0 +1,62 @@
+#include "richtext/richtext.h"
+
+#include "document/windows1252.h"
+#include "richtext/rvfreader.h"
+#include "richtext/rvfwriter.h"
+
+#include <QRegularExpression>
+#include <QTextDocument>
+
+namespace Lesloper {
+
+RichTextFormat detectRichTextFormat(const QByteArray &block)
+{
+    if (block.isEmpty())
+        return RichTextFormat::Empty;
+    const QByteArray start = block.left(256).trimmed();
+    if (start.startsWith("{\\rtf"))
+        return RichTextFormat::Rtf;
+    if (start.startsWith("-8 "))
+        return RichTextFormat::Rvf;
+    // Files without a version line start with an item header: type, line count, paragraph number.
+    static const QRegularExpression header(QStringLiteral("^-?\\d+ \\d+ -?\\d+( |\\r|\\n|$)"));
+    const qsizetype lineEnd = start.indexOf('\n');
+    return header.match(QString::fromLatin1(start.left(lineEnd < 0 ? start.size() : lineEnd))).hasMatch()
+               ? RichTextFormat::Rvf
+               : RichTextFormat::Unknown;
+}
+
+bool readRvf(const QByteArray &block, QTextDocument &document)
+{
+    document.clear();
+    RvfStyleSheet styles = commentEditorStyleSheet();
+    RvfReader reader(document, styles);
+    return reader.read(block, QTextCursor(&document));
+}
+
+bool readRichText(const QByteArray &block, QTextDocument &document)
+{
+    switch (detectRichTextFormat(block)) {
+    case RichTextFormat::Empty:
+        document.clear();
+        return true;
+    case RichTextFormat::Rvf:
+        return readRvf(block, document);
+    case RichTextFormat::Rtf:
+        return readRtf(block, document);
+    case RichTextFormat::Unknown:
+        break;
+    }
+    // Neither format: show the bytes as plain text rather than nothing.
+    document.clear();
+    const QString utf8 = QString::fromUtf8(block);
+    document.setPlainText(utf8.contains(QChar::ReplacementCharacter) ? decodeWindows1252(block) : utf8);
+    return false;
+}
+
+QByteArray writeRvf(const QTextDocument &document)
+{
+    return RvfWriter(document).write();
+}
+
+} // namespace Lesloper
