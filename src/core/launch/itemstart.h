@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace Lesloper {
+
+class FirstLaunchFlags;
+class Platform;
+class tstarter;
+struct InstallationSettings;
+
+enum class StartOutcome {
+    Started,
+    NotStarted,       // kind "Geen", an unknown kind, or the platform could not start it (nothing is shown)
+    FolderMissing,    // the guide's folder does not exist: nothing was started
+    EnterLinkedGuide, // kind 6: the caller enters expandFileName(item.linkedGuide, guideFolder)
+    LeaveGuide,       // kind "Einde": the caller leaves the guide
+};
+
+// Starts an item the way a student's double-click does: a companion or extra program with its command
+// line, a file or address with the desktop, in the guide's folder (empty: the current folder). Linked
+// guides and "Einde" change the main window's state and are left to the caller.
+StartOutcome startItem(const tstarter &item, const InstallationSettings &settings, FirstLaunchFlags &flags,
+                       const QString &guideFolder, Platform &platform);
+
+} // namespace Lesloper

@@ -1,0 +1,143 @@
+#include "document/tstarter.h"
+#include "launch/commandline.h"
+#include "launch/itemstart.h"
+#include "platform/linuxplatform.h"
+#include "util/recordingplatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Lesloper;
+using namespace Qt::StringLiterals;
+
+class tst_ItemStart : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void outcome_data();
+    void outcome();
+    void missingFolderStartsNothing();
+    void itemReachesARealProcess();
+
+private:
+    QTemporaryDir m_guideFolder;
+    InstallationSettings m_settings;
+};
+
+void tst_ItemStart::initTestCase()
+{
+    QVERIFY(m_guideFolder.isValid());
+    m_settings.statProgramPath = QStringLiteral(ARGRECORDER);
+}
+
+void tst_ItemStart::outcome_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<bool>("platformSucceeds");
+    QTest::addColumn<StartOutcome>("expected");
+    QTest::addColumn<int>("callKind"); // -1: no call
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("statistics") << qint32(kindStatistics) << true << StartOutcome::Started
+                                << int(RecordingPlatform::CallKind::Start)
+                                << QStringLiteral(ARGRECORDER " 2001     L23 W40 T15 H35");
+    QTest::newRow("not started") << qint32(kindStatistics) << false << StartOutcome::NotStarted
+                                 << int(RecordingPlatform::CallKind::Start)
+                                 << QStringLiteral(ARGRECORDER " 2001     L23 W40 T15 H35");
+    QTest::newRow("association") << qint32(kindAssociation) << true << StartOutcome::Started
+                                 << int(RecordingPlatform::CallKind::Open) << u"\"mijn werk.doc\""_s;
+    QTest::newRow("media") << qint32(kindMedia) << true << StartOutcome::Started
+                           << int(RecordingPlatform::CallKind::Open) << u"https://example.nl/film"_s;
+    QTest::newRow("geen") << qint32(kindNone) << true << StartOutcome::NotStarted
+                          << int(RecordingPlatform::CallKind::Start) << QString();
+    QTest::newRow("linked guide") << qint32(kindGuide) << true << StartOutcome::EnterLinkedGuide << -1 << QString();
+    QTest::newRow("einde") << qint32(kindEnd) << true << StartOutcome::LeaveGuide << -1 << QString();
+    QTest::newRow("unknown kind") << qint32(42) << true << StartOutcome::NotStarted << -1 << QString();
+}
+
+void tst_ItemStart::outcome()
+{
+    QFETCH(qint32, kind);
+    QFETCH(bool, platformSucceeds);
+    QFETCH(StartOutcome, expected);
+    QFETCH(int, callKind);
+    QFETCH(QString, target);
+    tstarter item;
+    item.kind = kind;
+    item.statSection = 2001;
+    item.associationFile = u"mijn werk.doc"_s;
+    item.mediaFile = u"https://example.nl/film"_s;
+    item.linkedGuide = u"ander.lsr"_s;
+    RecordingPlatform platform;
+    platform.setSucceeds(platformSucceeds);
+    FirstLaunchFlags flags;
+
+    QCOMPARE(startItem(item, m_settings, flags, m_guideFolder.path(), platform), expected);
+    if (callKind < 0) {
+        QVERIFY(platform.isEmpty());
+        return;
+    }
+    QCOMPARE(platform.calls().size(), 1);
+    const RecordingPlatform::Call &call = platform.calls().first();
+    QCOMPARE(int(call.kind), callKind);
+    QCOMPARE(call.target, target);
+    QCOMPARE(call.workingFolder, m_guideFolder.path());
+}
+
+void tst_ItemStart::missingFolderStartsNothing()
+{
+    tstarter item;
+    item.kind = kindStatistics;
+    RecordingPlatform platform;
+    FirstLaunchFlags flags;
+    QCOMPARE(startItem(item, m_settings, flags, m_guideFolder.filePath(u"weg"_s), platform),
+             StartOutcome::FolderMissing);
+    QVERIFY(platform.isEmpty());
+    QVERIFY(!flags.statLaunched);
+}
+
+namespace {
+
+class TestPlatform final : public LinuxPlatform
+{
+public:
+    void beep() override {}
+};
+
+} // namespace
+
+// From the item through the settings, the command line and the platform to a process that writes down what
+// it received: names with spaces arrive as one argument, empty pieces as none.
+void tst_ItemStart::itemReachesARealProcess()
+{
+    QTemporaryDir guideFolder(QDir::tempPath() + u"/les map XXXXXX"_s);
+    QVERIFY(QDir(guideFolder.path()).mkpath(u"Week 1"_s));
+    QFile data(guideFolder.filePath(u"Week 1/Opgave 1.TXS"_s));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    tstarter item;
+    item.kind = kindStatistics;
+    item.statSection = 2001;
+    item.statDataFile = u"week 1\\opgave 1.txs"_s;
+    item.statOnTopFile = u"tekst.rvf"_s;
+    FirstLaunchFlags flags;
+    flags.statLaunched = true;
+    TestPlatform platform;
+
+    QCOMPARE(startItem(item, m_settings, flags, guideFolder.path() + u'/', platform), StartOutcome::Started);
+
+    QFile recorded(guideFolder.filePath(u"argrecorder.txt"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(recorded.exists(), 10000);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    const QString folder = QDir(guideFolder.path()).canonicalPath();
+    QCOMPARE(QString::fromUtf8(recorded.readAll()).split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{folder, u"2001"_s, guideFolder.filePath(u"Week 1/Opgave 1.TXS"_s),
+                          guideFolder.filePath(u"tekst.rvf"_s), u"TIJDSCONTROLE"_s, u"L23"_s, u"W40"_s, u"T15"_s,
+                          u"H35"_s}));
+}
+
+QTEST_GUILESS_MAIN(tst_ItemStart)
+#include "tst_itemstart.moc"
