@@ -8,7 +8,8 @@ void DocumentBuilder::startParagraph(const QTextBlockFormat &format, const QText
 {
     if (m_fresh) {
         m_cursor.setBlockFormat(format);
-        m_cursor.setBlockCharFormat(charFormat);
+        // In a table cell this character format also carries the cell's own format: merge, never replace.
+        m_cursor.mergeBlockCharFormat(charFormat);
     } else {
         m_cursor.insertBlock(format, charFormat);
     }
@@ -26,7 +27,7 @@ void DocumentBuilder::insertText(const QString &text, const QTextCharFormat &for
     if (text.isEmpty()) {
         // An empty paragraph keeps its style through the block's character format.
         if (m_cursor.block().length() <= 1)
-            m_cursor.setBlockCharFormat(format);
+            m_cursor.mergeBlockCharFormat(format);
         return;
     }
     m_cursor.insertText(text, format);

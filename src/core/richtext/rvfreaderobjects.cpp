@@ -143,10 +143,10 @@ bool RvfReader::readTableCells(const RvfTable &table, QTextTable *qtable)
 {
     bool ok = m_depth < MaxTableDepth;
     for (const RvfTableCell &cell : table.cells) {
+        applyCellFormat(qtable->cellAt(cell.row, cell.column), cell);
         if (cell.rowSpan > 1 || cell.columnSpan > 1)
             qtable->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
-        QTextTableCell qcell = qtable->cellAt(cell.row, cell.column);
-        applyCellFormat(qcell, cell);
+        const QTextTableCell qcell = qtable->cellAt(cell.row, cell.column);
         if (!ok || cell.rvf.isEmpty())
             continue;
         RvfReader cellReader(m_document, m_styles, m_depth + 1);
