@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+namespace Lesloper {
+
+// The program's own Dutch help: a contents list, a search over the pages and the page itself. The pages
+// are shipped inside the program.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    // Shows the window (one per program) on its contents page.
+    static HelpWindow *showContents(QWidget *owner);
+    // The titles of the pages whose text holds the word, in contents order; all pages for an empty word.
+    QStringList pagesMatching(const QString &word) const;
+
+private:
+    void filterPages(const QString &word);
+    void openSelectedPage();
+
+    QLineEdit *m_search;
+    QListWidget *m_contents;
+    QTextBrowser *m_page;
+};
+
+} // namespace Lesloper

@@ -1,0 +1,80 @@
+#include "mainwindow/guidestyle.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace Lesloper {
+
+namespace {
+
+// The system colours guides use, by their index in the low byte.
+QColor systemColour(int index)
+{
+    const QPalette palette = QApplication::palette();
+    switch (index) {
+    case 5: return palette.color(QPalette::Base);            // window background
+    case 8: return palette.color(QPalette::Text);            // window text
+    case 15: return palette.color(QPalette::Button);         // button face
+    case 18: return palette.color(QPalette::ButtonText);     // button text
+    case 13: return palette.color(QPalette::Highlight);      // selection
+    case 14: return palette.color(QPalette::HighlightedText);
+    default: return palette.color(QPalette::Window);
+    }
+}
+
+} // namespace
+
+QColor toQColor(Colour colour)
+{
+    const auto value = static_cast<quint32>(colour);
+    if ((value & 0xFF000000u) == 0x80000000u)
+        return systemColour(static_cast<int>(value & 0xFFu));
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QFont toQFont(const FontRecord &record)
+{
+    QFont font(record.name.isEmpty() ? QStringLiteral("Arial") : record.name);
+    if (record.height < 0)
+        font.setPixelSize(-record.height);
+    else if (record.height > 0)
+        font.setPixelSize(qMax(1, record.height * 3 / 4)); // a cell height includes the internal leading
+    font.setBold(record.isBold());
+    font.setItalic(record.isItalic());
+    font.setUnderline(record.isUnderline());
+    font.setStrikeOut(record.isStrikeOut());
+    if (record.pitch == FontRecord::FixedPitch)
+        font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+void applyFont(QWidget &widget, const FontRecord &record)
+{
+    widget.setFont(toQFont(record));
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, toQColor(record.colour));
+    palette.setColor(QPalette::Text, toQColor(record.colour));
+    widget.setPalette(palette);
+}
+
+void applyBackground(QWidget &widget, Colour colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, toQColor(colour));
+    palette.setColor(QPalette::Base, toQColor(colour));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+QImage decodePicture(const BitmapBytes &bitmap, const JpegBytes &jpeg)
+{
+    QImage image;
+    if (bitmap && image.loadFromData(*bitmap, "BMP"))
+        return image;
+    if (jpeg && image.loadFromData(*jpeg, "JPEG"))
+        return image;
+    return {};
+}
+
+} // namespace Lesloper

@@ -1,0 +1,308 @@
+#include "mainwindow/studentview.h"
+
+#include "document/tstartplanning.h"
+#include "mainwindow/commentview.h"
+#include "mainwindow/guidestyle.h"
+#include "mainwindow/studentlayout.h"
+#include "richtext/richtext.h"
+
+#include <QHeaderView>
+#include <QResizeEvent>
+#include <QTextDocument>
+#include <QtMath>
+#include <QLabel>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <numeric>
+
+namespace Lesloper {
+
+namespace {
+
+constexpr int listTitleHeight = 20;
+constexpr int authorHandleWidth = 3;
+
+QLabel *makeTitle(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedHeight(listTitleHeight);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QVBoxLayout *tightColumn(QWidget *owner)
+{
+    auto *layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
+StudentView::StudentView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("studentPage"));
+    setupBands();
+}
+
+void StudentView::setupBands()
+{
+    m_rows = new QSplitter(Qt::Vertical, this);
+    m_topBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox6"));
+    m_canvas.setAnchor(m_topBand);
+    m_columns = new QSplitter(Qt::Horizontal);
+    m_bottomBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox1"));
+    m_rows->addWidget(m_topBand);
+    m_rows->addWidget(m_columns);
+    m_rows->addWidget(m_bottomBand);
+    m_rows->setStretchFactor(1, 1);
+    nameHandles(m_rows, {QStringLiteral("Splitter2"), QStringLiteral("Splitter4")});
+
+    m_leftBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox4"));
+    m_gapBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox10"));
+    m_columns->addWidget(m_leftBand);
+    m_columns->addWidget(setupListPanel());
+    m_columns->addWidget(m_gapBand);
+    m_columns->addWidget(setupCommentColumn());
+    m_columns->addWidget(new BackgroundBand(m_canvas, QStringLiteral("PaintBox2")));
+    m_columns->setStretchFactor(4, 1);
+    nameHandles(m_columns, {QStringLiteral("Splitter1"), QStringLiteral("Splitter7"), QStringLiteral("Splitter9"),
+                            QStringLiteral("Splitter3")});
+    for (QSplitter *splitter : {m_rows, m_columns, m_commentColumn}) {
+        splitter->setChildrenCollapsible(false);
+        splitter->setHandleWidth(authorHandleWidth);
+    }
+    tightColumn(this)->addWidget(m_rows);
+}
+
+QWidget *StudentView::setupListPanel()
+{
+    m_listPanel = new QWidget;
+    m_listPanel->setObjectName(QStringLiteral("Panel10"));
+    m_listTitle = makeTitle(QStringLiteral("Label35"), m_listPanel);
+    m_listSubtitle = makeTitle(QStringLiteral("Label36"), m_listPanel);
+    setupTreeView();
+    m_listStrip = new BackgroundBand(m_canvas, QStringLiteral("PaintBox5"), m_listPanel);
+    m_listStrip->hide();
+    QVBoxLayout *layout = tightColumn(m_listPanel);
+    layout->addWidget(m_listTitle);
+    layout->addWidget(m_listSubtitle);
+    layout->addWidget(m_treeView, 1);
+    layout->addWidget(m_listStrip);
+    return m_listPanel;
+}
+
+void StudentView::setupTreeView()
+{
+    m_treeView = new QTreeView(m_listPanel);
+    m_treeView->setObjectName(QStringLiteral("TreeView2"));
+    m_treeView->setHeaderHidden(true);
+    m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_treeView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_treeView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_treeView->setIndentation(19);
+    m_treeView->setMouseTracking(true);
+    m_treeView->setExpandsOnDoubleClick(false); // a double-click starts the item
+    m_treeView->setFrameShape(QFrame::NoFrame);
+    // The selection stays visible when the list loses the focus.
+    QPalette palette = m_treeView->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    m_treeView->setPalette(palette);
+}
+
+QWidget *StudentView::setupCommentColumn()
+{
+    m_commentColumn = new QSplitter(Qt::Vertical);
+    m_commentColumn->setObjectName(QStringLiteral("Panel2"));
+    m_commentTopBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox7"));
+    m_commentPanel = new QWidget;
+    m_commentPanel->setObjectName(QStringLiteral("Panel3"));
+    m_commentTitle = new QLabel(m_commentPanel);
+    m_commentTitle->setObjectName(QStringLiteral("Label11"));
+    m_commentView = new CommentView(m_commentPanel);
+    QVBoxLayout *commentLayout = tightColumn(m_commentPanel);
+    commentLayout->addWidget(m_commentTitle);
+    commentLayout->addWidget(m_commentView, 1);
+    m_belowCommentPanel = new QWidget;
+    m_belowCommentPanel->setObjectName(QStringLiteral("Panel13"));
+    m_belowCommentBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox8"), m_belowCommentPanel);
+    tightColumn(m_belowCommentPanel)->addWidget(m_belowCommentBand);
+    m_commentColumn->addWidget(m_commentTopBand);
+    m_commentColumn->addWidget(m_commentPanel);
+    m_commentColumn->addWidget(m_belowCommentPanel);
+    m_commentColumn->setStretchFactor(2, 1);
+    nameHandles(m_commentColumn, {QStringLiteral("Splitter5"), QStringLiteral("Splitter6")});
+    return m_commentColumn;
+}
+
+void StudentView::nameHandles(QSplitter *splitter, const QStringList &names)
+{
+    for (int i = 0; i < names.size(); ++i)
+        splitter->handle(i + 1)->setObjectName(names[i]);
+}
+
+void StudentView::setSplitterSize(QSplitter *splitter, int index, int size)
+{
+    QList<int> sizes = splitter->sizes();
+    if (index >= sizes.size())
+        return;
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    sizes[index] = size;
+    // The last pane takes up what is left, so that the others keep the sizes the guide asks for.
+    const int others = std::accumulate(sizes.begin(), sizes.end() - 1, 0);
+    sizes.last() = qMax(0, total - others);
+    splitter->setSizes(sizes);
+}
+
+void StudentView::applyGuide(const tstartplanning &guide)
+{
+    m_listTitle->setText(guide.listTitle);
+    m_listSubtitle->setText(guide.listSubtitle);
+    applyBackground(*m_treeView, guide.listColour);
+    applyBackground(*m_commentView, guide.listColour);
+    for (QWidget *titled : {static_cast<QWidget *>(m_listSubtitle), static_cast<QWidget *>(m_listTitle),
+                            static_cast<QWidget *>(m_commentTitle), m_commentPanel, m_belowCommentPanel})
+        applyBackground(*titled, guide.titleBackColour);
+    setSplitterSize(m_columns, 0, guide.leftBandWidth);
+    setSplitterSize(m_commentColumn, 2, guide.belowCommentHeight);
+    setSplitterSize(m_rows, 0, guide.topBandHeight);
+    setSplitterSize(m_rows, 2, guide.bottomBandHeight);
+    setSplitterSize(m_columns, 1, guide.listPanelWidth);
+    m_knownSizes.listPanelWidth = guide.listPanelWidth;
+    m_knownSizes.leftBandWidth = guide.leftBandWidth;
+    m_knownSizes.belowCommentHeight = guide.belowCommentHeight;
+    m_knownSizes.topBandHeight = guide.topBandHeight;
+    m_knownSizes.bottomBandHeight = guide.bottomBandHeight;
+    applyFont(*m_listSubtitle, guide.listSubtitleFont);
+    applyFont(*m_commentTitle, guide.commentTitleFont);
+    applyFont(*m_listTitle, guide.listTitleFont);
+    applyFont(*m_treeView, guide.itemListFont);
+}
+
+void StudentView::setCommentColumn(int gapColumnWidth, int commentColumnWidth, int commentTopHeight)
+{
+    setSplitterSize(m_commentColumn, 0, commentTopHeight);
+    setSplitterSize(m_columns, 3, commentColumnWidth);
+    setSplitterSize(m_columns, 2, gapColumnWidth);
+    m_knownSizes.gapColumnWidth = gapColumnWidth;
+    m_knownSizes.commentColumnWidth = commentColumnWidth;
+    m_knownSizes.commentTopHeight = commentTopHeight;
+}
+
+void StudentView::showComment(const tstarter &item)
+{
+    m_commentTitle->setText(QStringLiteral("   ") + item.caption);
+    m_commentPanel->setVisible(item.hasComment);
+    if (!item.hasComment || !item.comment)
+        return;
+    m_commentView->clear();
+    QTextDocument *document = m_commentView->document();
+    // A block that cannot be read fully still shows what was read.
+    if (item.commentIsRtf)
+        readRtf(*item.comment, *document);
+    else
+        readRvf(*item.comment, *document);
+    // Measured at the column width just set; the panel's own layout catches up later.
+    document->setTextWidth(qMax(1, m_columns->sizes().value(3)));
+    const int documentHeight = qCeil(document->size().height());
+    const int height = StudentLayout::commentPanelHeight(m_commentTitle->sizeHint().height(), documentHeight,
+                                                         m_listPanel->height(), listTitlesHeight(),
+                                                         m_commentTopBand->height());
+    setSplitterSize(m_commentColumn, 1, height);
+}
+
+int StudentView::listTitlesHeight() const
+{
+    return m_listTitle->height() + m_listSubtitle->height();
+}
+
+int StudentView::lastVisibleRowBottom() const
+{
+    const QAbstractItemModel *model = m_treeView->model();
+    if (!model || model->rowCount() == 0)
+        return -1;
+    QModelIndex node = model->index(model->rowCount() - 1, 0);
+    QRect rect = m_treeView->visualRect(node);
+    while (model->rowCount(node) > 0 && m_treeView->isExpanded(node)) {
+        node = model->index(model->rowCount(node) - 1, 0, node);
+        rect = m_treeView->visualRect(node);
+    }
+    return m_treeView->viewport()->mapTo(m_treeView, rect.bottomLeft()).y() + 1;
+}
+
+void StudentView::fitListBackground()
+{
+    const int bottom = lastVisibleRowBottom();
+    if (bottom < 0)
+        return;
+    const std::optional<int> height =
+        StudentLayout::listBackgroundHeight(m_listPanel->height(), bottom, listTitlesHeight());
+    m_listStrip->setVisible(height.has_value());
+    if (height)
+        m_listStrip->setFixedHeight(*height);
+}
+
+void StudentView::paintagain()
+{
+    for (QWidget *widget : findChildren<BackgroundBand *>())
+        widget->update();
+    m_treeView->viewport()->update();
+    m_listTitle->update();
+    m_listSubtitle->update();
+}
+
+void StudentView::renderBackground(QSize size)
+{
+    m_canvas.render(size);
+}
+
+void StudentView::setLayoutLocked(bool locked)
+{
+    m_layoutLocked = locked;
+    for (QSplitter *splitter : {m_rows, m_columns, m_commentColumn}) {
+        splitter->setHandleWidth(locked ? 0 : authorHandleWidth);
+        for (int i = 1; i < splitter->count(); ++i)
+            splitter->handle(i)->setEnabled(!locked);
+    }
+}
+
+StudentViewSizes StudentView::sizes() const
+{
+    return isVisible() ? sizesOnScreen() : m_knownSizes;
+}
+
+StudentViewSizes StudentView::sizesOnScreen() const
+{
+    StudentViewSizes sizes;
+    sizes.listPanelWidth = m_listPanel->width();
+    sizes.leftBandWidth = m_leftBand->width();
+    sizes.belowCommentHeight = m_belowCommentBand->height();
+    sizes.commentTopHeight = m_commentTopBand->height();
+    sizes.commentColumnWidth = m_commentColumn->width();
+    sizes.gapColumnWidth = m_gapBand->width();
+    sizes.bottomBandHeight = m_bottomBand->height();
+    sizes.topBandHeight = m_topBand->height();
+    return sizes;
+}
+
+void StudentView::hideEvent(QHideEvent *event)
+{
+    m_knownSizes = sizesOnScreen(); // a hide event only comes to a view that was shown
+    QWidget::hideEvent(event);
+}
+
+void StudentView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitListBackground();
+}
+
+} // namespace Lesloper

@@ -1,0 +1,72 @@
+#include "mainwindow/viewstate.h"
+
+#include "document/tstarter.h"
+#include "mainwindow/guidemodel.h"
+
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <functional>
+
+namespace Lesloper {
+
+namespace {
+
+GuideModel *guideModel(const QTreeView &view)
+{
+    return qobject_cast<GuideModel *>(view.model());
+}
+
+// Depth-first over every index of the model, collapsed branches included.
+void forEachIndex(const GuideModel &model, const std::function<void(const QModelIndex &)> &visit,
+                  const QModelIndex &parent = QModelIndex())
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        visit(index);
+        forEachIndex(model, visit, index);
+    }
+}
+
+} // namespace
+
+void captureViewState(QTreeView &view)
+{
+    GuideModel *model = guideModel(view);
+    if (!model)
+        return;
+    forEachIndex(*model, [&](const QModelIndex &index) {
+        tstarter *item = model->itemAt(index);
+        item->expanded = view.isExpanded(index);
+        item->wasTopItem = false;
+        item->wasSelected = false;
+    });
+    if (tstarter *top = model->itemAt(view.indexAt(QPoint(1, 1))))
+        top->wasTopItem = true;
+    if (tstarter *selected = model->itemAt(view.currentIndex()))
+        selected->wasSelected = true;
+}
+
+void applyViewState(QTreeView &view)
+{
+    GuideModel *model = guideModel(view);
+    if (!model)
+        return;
+    QModelIndex top;
+    QModelIndex selected;
+    forEachIndex(*model, [&](const QModelIndex &index) {
+        const tstarter *item = model->itemAt(index);
+        view.setExpanded(index, item->expanded);
+        if (item->wasTopItem)
+            top = index;
+        if (item->wasSelected)
+            selected = index;
+    });
+    // Selecting scrolls the selection into view; the top row is set afterwards so that it wins.
+    if (selected.isValid())
+        view.setCurrentIndex(selected);
+    if (top.isValid())
+        view.scrollTo(top, QAbstractItemView::PositionAtTop);
+}
+
+} // namespace Lesloper
