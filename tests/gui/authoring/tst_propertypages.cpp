@@ -2,7 +2,7 @@
 #include "authoring/propertypages.h"
 #include "dialogs/filenameedit.h"
 #include "document/tstarter.h"
-#include "platform/platform.h"
+#include "fakeplatform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,20 +18,6 @@
 using namespace Lesloper;
 
 namespace {
-
-class OpenRecorder final : public Platform
-{
-public:
-    bool startCommandLine(const QString &, const QString &) override { return true; }
-    bool openWithDesktop(const QString &target, const QString &) override
-    {
-        opened.append(target);
-        return true;
-    }
-    void beep() override {}
-
-    QStringList opened;
-};
 
 void choose(QComboBox *combo, int index)
 {
@@ -64,7 +50,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<PropertyPages> m_pages;
     tstarter m_item;
-    OpenRecorder m_platform;
+    FakePlatform m_platform;
 };
 
 void TestPropertyPages::init()
