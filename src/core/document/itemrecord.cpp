@@ -194,8 +194,9 @@ void writeOnTopValues(StreamWriter &out, const tstarter &item)
 
 qint32 convertKind(qint32 kind, qint32 version)
 {
+    // Old files were read with wrap-around arithmetic: the largest kind becomes the smallest.
     if (version < GuideVersion::mediaKind && kind > kindMedia)
-        ++kind;
+        kind = static_cast<qint32>(static_cast<quint32>(kind) + 1u);
     if (version < GuideVersion::mediaKindSettled && kind > kindAssociation)
         --kind;
     if (version < GuideVersion::mindMapFile && kind == kindMindMap)

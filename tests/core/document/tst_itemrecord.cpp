@@ -141,6 +141,7 @@ void tst_ItemRecord::kindConversions_data()
     QTest::newRow("v29 end stays") << 29 << 100 << 100;
     QTest::newRow("v29 lessons stays") << 29 << 8 << 8;
     QTest::newRow("v38 none stays") << 38 << 0 << 0;
+    QTest::newRow("v12 largest kind wraps") << 12 << INT32_MAX << INT32_MIN;
 }
 
 void tst_ItemRecord::kindConversions()
