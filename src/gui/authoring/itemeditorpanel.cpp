@@ -1,0 +1,61 @@
+#include "authoring/itemeditorpanel.h"
+
+#include "authoring/propertypages.h"
+#include "authoring/richtexteditor.h"
+#include "document/tstarter.h"
+
+#include <QVBoxLayout>
+
+namespace Lesloper {
+
+ItemEditorPanel::ItemEditorPanel(QWidget *parent)
+    : QWidget(parent), m_pages(new PropertyPages(this)), m_editor(new RichTextEditor(this))
+{
+    setObjectName(QStringLiteral("Panel5"));
+    m_pages->setFixedHeight(232);
+    m_editor->setObjectName(QStringLiteral("Panel9"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pages);
+    layout->addWidget(m_editor, 1);
+}
+
+void ItemEditorPanel::commitPendingEdits(tstarter &item)
+{
+    item.kind = m_pages->chosenKind();
+    m_savedFontIndex = m_editor->fontIndex();
+    m_savedFontSizeIndex = m_editor->fontSizeIndex();
+    if (m_editor->isModified())
+        takeCommentBack(item);
+}
+
+void ItemEditorPanel::showItem(tstarter *item)
+{
+    m_pages->showItem(item);
+    if (item)
+        showComment(*item);
+}
+
+void ItemEditorPanel::applySavedFont()
+{
+    m_editor->applySavedFont(m_savedFontIndex, m_savedFontSizeIndex);
+}
+
+void ItemEditorPanel::showComment(const tstarter &item)
+{
+    m_editor->loadBlock(item.comment.value_or(QByteArray()), item.comment && item.commentIsRtf);
+}
+
+void ItemEditorPanel::takeCommentBack(tstarter &item)
+{
+    item.hasComment = !m_editor->isEmptyDocument();
+    if (item.hasComment)
+        item.comment = m_editor->rvfBlock();
+    else
+        item.comment.reset();
+    item.commentIsRtf = false;
+    m_editor->setModified(false);
+}
+
+} // namespace Lesloper

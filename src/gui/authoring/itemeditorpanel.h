@@ -1,0 +1,45 @@
+#pragma once
+
+#include "mainwindow/buildpage.h"
+
+#include <QWidget>
+
+namespace Lesloper {
+
+class PropertyPages;
+class RichTextEditor;
+
+// The right part of the build page: the property pages (Panel8) above the comment editor (Panel9). The
+// pages write each change into the item at once; the comment and the chosen kind reach the item only
+// when it is committed, and the comment only when the author edited it, so that a comment that was
+// merely looked at keeps its stored form.
+class ItemEditorPanel : public QWidget, public ItemEditor
+{
+    Q_OBJECT
+
+public:
+    explicit ItemEditorPanel(QWidget *parent = nullptr);
+
+    PropertyPages *pages() const { return m_pages; }
+    RichTextEditor *commentEditor() const { return m_editor; }
+
+    void commitPendingEdits(tstarter &item) override;
+    void showItem(tstarter *item) override;
+
+    // The font name and size last chosen in the comment editor, as list positions; a commit stores them
+    // and a new item starts its comment with them.
+    int savedFontIndex() const { return m_savedFontIndex; }
+    int savedFontSizeIndex() const { return m_savedFontSizeIndex; }
+    void applySavedFont();
+
+private:
+    void showComment(const tstarter &item);
+    void takeCommentBack(tstarter &item);
+
+    PropertyPages *m_pages;
+    RichTextEditor *m_editor;
+    int m_savedFontIndex = -1;
+    int m_savedFontSizeIndex = -1;
+};
+
+} // namespace Lesloper
