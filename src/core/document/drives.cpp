@@ -11,11 +11,12 @@ namespace {
 
 // Kernel and memory file systems hold no installed programs; network ones would make a search crawl.
 constexpr std::array excludedTypes{
-    "proc", "sysfs", "devtmpfs", "devpts", "tmpfs", "ramfs", "cgroup", "cgroup2", "securityfs", "debugfs",
-    "tracefs", "configfs", "fusectl", "mqueue", "hugetlbfs", "pstore", "bpf", "autofs", "binfmt_misc",
-    "efivarfs", "rpc_pipefs", "nsfs", "nfs", "nfs4", "nfsd", "cifs", "smb3", "smbfs", "ncpfs", "afs", "9p",
-    "ceph", "glusterfs", "fuse.sshfs", "fuse.gvfsd-fuse", "fuse.rclone", "davfs", "fuse.portal", "squashfs",
-    "iso9660", "udf",
+    "proc",        "sysfs",      "devtmpfs",    "devpts",   "tmpfs",       "ramfs",      "cgroup",
+    "cgroup2",     "securityfs", "debugfs",     "tracefs",  "configfs",    "fusectl",    "mqueue",
+    "hugetlbfs",   "pstore",     "bpf",         "autofs",   "binfmt_misc", "efivarfs",   "rpc_pipefs",
+    "nsfs",        "nfs",        "nfs4",        "nfsd",     "cifs",        "smb3",       "smbfs",
+    "ncpfs",       "afs",        "9p",          "ceph",     "glusterfs",   "fuse.sshfs", "fuse.gvfsd-fuse",
+    "fuse.rclone", "davfs",      "fuse.portal", "squashfs", "iso9660",     "udf",
 };
 
 constexpr std::array excludedRoots{"/proc", "/sys", "/dev", "/run"};
@@ -40,9 +41,9 @@ QStringList fixedDrives()
 {
     QStringList roots;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && !volume.isReadOnly()
-            && isFixedFileSystemType(volume.fileSystemType()) && !underExcludedRoot(volume.rootPath())
-            && !roots.contains(volume.rootPath()))
+        if (volume.isValid() && volume.isReady() && !volume.isReadOnly() &&
+            isFixedFileSystemType(volume.fileSystemType()) && !underExcludedRoot(volume.rootPath()) &&
+            !roots.contains(volume.rootPath()))
             roots << volume.rootPath();
     }
     std::sort(roots.begin(), roots.end());

@@ -28,8 +28,8 @@ QString keyOf(const QString &line)
 
 QString unquoted(const QString &value)
 {
-    if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
-        && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
+        value.back() == value.front())
         return value.mid(1, value.size() - 2);
     return value;
 }
@@ -78,8 +78,8 @@ std::optional<IniFile::Range> IniFile::findSection(const QString &section) const
 qsizetype IniFile::findKey(Range range, const QString &key) const
 {
     for (qsizetype i = range.first; i < range.end; ++i) {
-        if (!m_lines[i].trimmed().startsWith(QLatin1Char(';'))
-            && keyOf(m_lines[i]).compare(key, Qt::CaseInsensitive) == 0)
+        if (!m_lines[i].trimmed().startsWith(QLatin1Char(';')) &&
+            keyOf(m_lines[i]).compare(key, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

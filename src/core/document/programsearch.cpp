@@ -33,7 +33,8 @@ public:
         : m_name(QFile::encodeName(name)), m_nameText(name), m_progress(progress),
           m_minimumMsecs(fromDateTimeValue(minimum).toMSecsSinceEpoch())
     {
-        m_ascii = std::all_of(m_name.begin(), m_name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        m_ascii =
+            std::all_of(m_name.begin(), m_name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     }
 
     std::string searchRoot(std::string root);

@@ -73,8 +73,8 @@ QString makeRelative(const QString &base, const QString &target)
 
     qsizetype common = 0;
     qsizetype commonLength = 0; // characters of the target folder the common segments take
-    while (common < baseSegments.size() && common < targetSegments.size()
-           && baseSegments[common].compare(targetSegments[common], style.caseSensitivity) == 0) {
+    while (common < baseSegments.size() && common < targetSegments.size() &&
+           baseSegments[common].compare(targetSegments[common], style.caseSensitivity) == 0) {
         commonLength += targetSegments[common].size() + 1;
         ++common;
     }
@@ -102,11 +102,10 @@ namespace {
 using NameField = QString tstarter::*;
 
 constexpr std::array fileFields{
-    &tstarter::statDataFile,     &tstarter::graphDataFile,    &tstarter::graphOnTopFile, &tstarter::graphLessonFile,
-    &tstarter::statLessonFile,   &tstarter::statOnTopFile,    &tstarter::extraProgramFile,
-    &tstarter::associationFile,  &tstarter::mediaFile,        &tstarter::linkedGuide,    &tstarter::mindMapFile,
-    &tstarter::mindMapOnTopFile, &tstarter::lessonsFile,      &tstarter::lessonsOnTopFile, &tstarter::mapFile,
-    &tstarter::mapOnTopFile,
+    &tstarter::statDataFile,   &tstarter::graphDataFile,    &tstarter::graphOnTopFile,   &tstarter::graphLessonFile,
+    &tstarter::statLessonFile, &tstarter::statOnTopFile,    &tstarter::extraProgramFile, &tstarter::associationFile,
+    &tstarter::mediaFile,      &tstarter::linkedGuide,      &tstarter::mindMapFile,      &tstarter::mindMapOnTopFile,
+    &tstarter::lessonsFile,    &tstarter::lessonsOnTopFile, &tstarter::mapFile,          &tstarter::mapOnTopFile,
 };
 constexpr std::array settingsFileFields{&tstarter::statIniFile, &tstarter::graphIniFile};
 

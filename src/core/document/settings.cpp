@@ -91,8 +91,8 @@ QString settingsFilePath(const QString &programFolder)
     const QString existing = resolveStoredName(fileName, programFolder);
     if (!existing.isEmpty() || QFileInfo(programFolder).isWritable())
         return existing.isEmpty() ? withTrailingSlash(programFolder) + fileName : existing;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Lesloper/")
-           + fileName;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Lesloper/") +
+           fileName;
 }
 
 InstallationSettings readSettings(const QString &iniPath, const QString &programFolder)
@@ -118,8 +118,8 @@ bool writeSettings(const InstallationSettings &settings, const QString &iniPath,
     if (existing) {
         IniFile ini = IniFile::fromBytes(*existing);
         for (const Key &key : keys) {
-            const QString value = key.text ? settings.*key.text
-                                           : QString(settings.*key.flag ? QLatin1Char('1') : QLatin1Char('0'));
+            const QString value =
+                key.text ? settings.*key.text : QString(settings.*key.flag ? QLatin1Char('1') : QLatin1Char('0'));
             ini.setValue(sectionName, QLatin1String(key.name), value);
         }
         QDir().mkpath(QFileInfo(iniPath).absolutePath());

@@ -13,8 +13,7 @@ std::optional<tbestand> tbestand::fromFile(const QString &file, const QString &b
     QFile opened(file);
     if (!opened.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("Het bestand %1 kan niet worden geopend: %2")
-                         .arg(file, opened.errorString());
+            *error = QStringLiteral("Het bestand \"%1\" kan niet worden geopend: %2").arg(file, opened.errorString());
         return std::nullopt;
     }
     tbestand reference;

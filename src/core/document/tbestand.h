@@ -12,8 +12,8 @@ class tbestand
 {
 public:
     QString refName;
-    QString refFolder; // relative to the base's folder, ending in a separator; empty in the base's folder;
-                       // absolute when the file lies on another drive
+    QString refFolder;  // relative to the base's folder, ending in a separator; empty in the base's folder;
+                        // absolute when the file lies on another drive
     double refDate = 0; // last modification, as a date-time value
     qint64 refSize = 0;
 

@@ -11,11 +11,20 @@ bool FirstLaunchFlags::recordLaunch(qint32 kind)
 {
     bool *flag = nullptr;
     switch (kind) {
-    case kindStatistics: flag = &statLaunched; break;
-    case kindGraphing: flag = &graphLaunched; break;
-    case kindMindMap: flag = &mindMapLaunched; break;
-    case kindMap: flag = &mapLaunched; break;
-    default: return false;
+    case kindStatistics:
+        flag = &statLaunched;
+        break;
+    case kindGraphing:
+        flag = &graphLaunched;
+        break;
+    case kindMindMap:
+        flag = &mindMapLaunched;
+        break;
+    case kindMap:
+        flag = &mapLaunched;
+        break;
+    default:
+        return false;
     }
     const bool before = *flag;
     *flag = true;
@@ -114,8 +123,8 @@ QString makeCommandLine(const tstarter &item, const InstallationSettings &settin
     case kindMedia:
         return quoteArg(item.mediaFile);
     case kindExtraProgram:
-        return quoteArg(item.extraProgram) + QLatin1Char(' ')
-               + quoteArg(expandFileName(item.extraProgramFile, currentFolder));
+        return quoteArg(item.extraProgram) + QLatin1Char(' ') +
+               quoteArg(expandFileName(item.extraProgramFile, currentFolder));
     default:
         break;
     }

@@ -21,10 +21,11 @@ void tst_IniFile::value_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected"); // null: absent
 
-    QTest::newRow("any case, blanks and quotes") << QByteArray("[ lesloper ]\r\n  gc = \"C:\\Program Files\\p.exe\" \r\n")
-                                                 << QStringLiteral("GC")
-                                                 << QStringLiteral("C:\\Program Files\\p.exe");
-    QTest::newRow("empty value is a value") << QByteArray("[LESLOPER]\nGC=\n") << QStringLiteral("GC") << QStringLiteral("");
+    QTest::newRow("any case, blanks and quotes")
+        << QByteArray("[ lesloper ]\r\n  gc = \"C:\\Program Files\\p.exe\" \r\n") << QStringLiteral("GC")
+        << QStringLiteral("C:\\Program Files\\p.exe");
+    QTest::newRow("empty value is a value")
+        << QByteArray("[LESLOPER]\nGC=\n") << QStringLiteral("GC") << QStringLiteral("");
     QTest::newRow("first of two wins") << QByteArray("[LESLOPER]\nGC=a\nGC=b\n[LESLOPER]\nGC=c\n")
                                        << QStringLiteral("GC") << QStringLiteral("a");
     QTest::newRow("other section") << QByteArray("[OTHER]\nGC=a\n[LESLOPER]\n") << QStringLiteral("GC") << QString();
@@ -63,16 +64,16 @@ void tst_IniFile::setValueKeepsTheRest_data()
         << QStringLiteral("t") << QByteArray("[A]\nk=1\n\n[LESLOPER]\nGC=x\n; note\nTELLIX=t\n\n[Z]\nz=1\n");
     QTest::newRow("no final line break") << QByteArray("[LESLOPER]\r\nGC=x") << QStringLiteral("TELLIX")
                                          << QStringLiteral("t") << QByteArray("[LESLOPER]\r\nGC=x\r\nTELLIX=t\r\n");
-    QTest::newRow("section added at the end") << QByteArray("[Other]\r\na=1\r\n") << QStringLiteral("GC")
-                                              << QStringLiteral("x")
-                                              << QByteArray("[Other]\r\na=1\r\n[LESLOPER]\r\nGC=x\r\n");
+    QTest::newRow("section added at the end")
+        << QByteArray("[Other]\r\na=1\r\n") << QStringLiteral("GC") << QStringLiteral("x")
+        << QByteArray("[Other]\r\na=1\r\n[LESLOPER]\r\nGC=x\r\n");
     QTest::newRow("commented key stays") << QByteArray("[LESLOPER]\n;GC=old\n") << QStringLiteral("GC")
                                          << QStringLiteral("x") << QByteArray("[LESLOPER]\n;GC=old\nGC=x\n");
     QTest::newRow("windows-1252 comment kept") << QByteArray("; caf\xE9\n[LESLOPER]\nGC=a\n") << QStringLiteral("GC")
                                                << QStringLiteral("x") << QByteArray("; caf\xE9\n[LESLOPER]\nGC=x\n");
-    QTest::newRow("utf-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=a\n") << QStringLiteral("GC")
-                                                << QStringLiteral("/pl\u00F6tta")
-                                                << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=/pl\xC3\xB6tta\n");
+    QTest::newRow("utf-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=a\n") << QStringLiteral("GC") << QStringLiteral("/pl\u00F6tta")
+        << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=/pl\xC3\xB6tta\n");
     QTest::newRow("line break in value cannot add lines")
         << QByteArray("[LESLOPER]\n") << QStringLiteral("GC") << QStringLiteral("a\n[X]\r\nb")
         << QByteArray("[LESLOPER]\nGC=a[X]b\n");

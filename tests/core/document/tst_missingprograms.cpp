@@ -50,17 +50,17 @@ void tst_MissingPrograms::search_data()
 
     const QString tellix = u"TELLIX.EXE"_s;
     const QString plotta = u"PLOTTA.EXE"_s;
-    QTest::newRow("statistics program found") << QList<int>{0, kindStatistics} << QList<int>{} << false
-                                              << QStringList{u"TELLIX.EXE=/opt/t/TELLIX.EXE"_s} << QStringList{tellix}
-                                              << u"/opt/t/TELLIX.EXE"_s << plotta;
+    QTest::newRow("statistics program found")
+        << QList<int>{0, kindStatistics} << QList<int>{} << false << QStringList{u"TELLIX.EXE=/opt/t/TELLIX.EXE"_s}
+        << QStringList{tellix} << u"/opt/t/TELLIX.EXE"_s << plotta;
     QTest::newRow("programs in place") << QList<int>{kindStatistics, kindGraphing} << QList<int>{-1, 5} << true
                                        << QStringList{} << QStringList{} << tellix << plotta;
     QTest::newRow("graphing, new name found") << QList<int>{kindGraphing} << QList<int>{5} << false
                                               << QStringList{u"PLOTTA.EXE=/p/PLOTTA.EXE"_s, u"PL=/p/PL"_s}
                                               << QStringList{plotta} << tellix << u"/p/PLOTTA.EXE"_s;
-    QTest::newRow("graphing, old name found") << QList<int>{kindGraphing} << QList<int>{5} << false
-                                              << QStringList{u"PL=/p/PL"_s} << QStringList{plotta, u"PL"_s} << tellix
-                                              << u"/p/PL"_s;
+    QTest::newRow("graphing, old name found")
+        << QList<int>{kindGraphing} << QList<int>{5} << false << QStringList{u"PL=/p/PL"_s}
+        << QStringList{plotta, u"PL"_s} << tellix << u"/p/PL"_s;
     QTest::newRow("section above 2000 rules out the old name")
         << QList<int>{kindGraphing, kindGraphing} << QList<int>{5, 2001} << false << QStringList{u"PL=/p/PL"_s}
         << QStringList{plotta} << tellix << plotta;

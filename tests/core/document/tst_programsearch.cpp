@@ -62,24 +62,26 @@ void tst_ProgramSearch::find_data()
 
     QTest::newRow("older copy in root, newer below") << QStringList{u"root/TELLIX.EXE@old"_s, u"root/sub/TELLIX.EXE"_s}
                                                      << u"TELLIX.EXE"_s << u"root/sub/TELLIX.EXE"_s;
-    QTest::newRow("only old copies") << QStringList{u"root/TELLIX.EXE@old"_s, u"root/a/TELLIX.EXE@old"_s} << u"TELLIX.EXE"_s
-                                     << u""_s;
-    QTest::newRow("first listed subfolder searched") << QStringList{u"root/a/b/PLOTTA.EXE"_s, u"root/z/"_s} << u"PLOTTA.EXE"_s
-                                                     << u"root/a/b/PLOTTA.EXE"_s;
-    QTest::newRow("name as the file system has it") << QStringList{u"root/x/tellix.exe"_s} << u"TELLIX.EXE"_s
-                                                    << u"root/x/tellix.exe"_s;
-    QTest::newRow("exact case preferred") << QStringList{u"root/ATLONA"_s, u"root/Atlona"_s, u"root/atlona"_s} << u"Atlona"_s
-                                          << u"root/Atlona"_s;
-    QTest::newRow("own entry before subfolders") << QStringList{u"root/a/IDEON.exe"_s, u"root/IDEON.exe"_s} << u"IDEON.exe"_s
-                                                 << u"root/IDEON.exe"_s;
-    QTest::newRow("each subfolder whole, in order") << QStringList{u"root/b/QUIZZO"_s, u"root/a/deep/er/QUIZZO"_s}
-                                                    << u"QUIZZO"_s << u"root/a/deep/er/QUIZZO"_s;
-    QTest::newRow("a folder of that name is no hit") << QStringList{u"root/a/pl/"_s, u"root/z/PL"_s} << u"PL"_s << u"root/z/PL"_s;
-    QTest::newRow("linked folder not followed") << QStringList{u"outside/QUIZZO"_s, u"root/link->../outside"_s} << u"QUIZZO"_s
-                                                << u""_s;
-    QTest::newRow("linked file is a hit") << QStringList{u"outside/QUIZZO"_s, u"root/QUIZZO->../outside/QUIZZO"_s}
-                                          << u"QUIZZO"_s << u"root/QUIZZO"_s;
-    QTest::newRow("non-ascii name") << QStringList{u"root/x/\u00C9DITEUR"_s} << u"\u00E9diteur"_s << u"root/x/\u00C9DITEUR"_s;
+    QTest::newRow("only old copies") << QStringList{u"root/TELLIX.EXE@old"_s, u"root/a/TELLIX.EXE@old"_s}
+                                     << u"TELLIX.EXE"_s << u""_s;
+    QTest::newRow("first listed subfolder searched")
+        << QStringList{u"root/a/b/PLOTTA.EXE"_s, u"root/z/"_s} << u"PLOTTA.EXE"_s << u"root/a/b/PLOTTA.EXE"_s;
+    QTest::newRow("name as the file system has it")
+        << QStringList{u"root/x/tellix.exe"_s} << u"TELLIX.EXE"_s << u"root/x/tellix.exe"_s;
+    QTest::newRow("exact case preferred")
+        << QStringList{u"root/ATLONA"_s, u"root/Atlona"_s, u"root/atlona"_s} << u"Atlona"_s << u"root/Atlona"_s;
+    QTest::newRow("own entry before subfolders")
+        << QStringList{u"root/a/IDEON.exe"_s, u"root/IDEON.exe"_s} << u"IDEON.exe"_s << u"root/IDEON.exe"_s;
+    QTest::newRow("each subfolder whole, in order")
+        << QStringList{u"root/b/QUIZZO"_s, u"root/a/deep/er/QUIZZO"_s} << u"QUIZZO"_s << u"root/a/deep/er/QUIZZO"_s;
+    QTest::newRow("a folder of that name is no hit")
+        << QStringList{u"root/a/pl/"_s, u"root/z/PL"_s} << u"PL"_s << u"root/z/PL"_s;
+    QTest::newRow("linked folder not followed")
+        << QStringList{u"outside/QUIZZO"_s, u"root/link->../outside"_s} << u"QUIZZO"_s << u""_s;
+    QTest::newRow("linked file is a hit")
+        << QStringList{u"outside/QUIZZO"_s, u"root/QUIZZO->../outside/QUIZZO"_s} << u"QUIZZO"_s << u"root/QUIZZO"_s;
+    QTest::newRow("non-ascii name") << QStringList{u"root/x/\u00C9DITEUR"_s} << u"\u00E9diteur"_s
+                                    << u"root/x/\u00C9DITEUR"_s;
 }
 
 void tst_ProgramSearch::find()
@@ -114,11 +116,11 @@ void tst_ProgramSearch::progressAndCancel()
     const QStringList roots{dir.filePath(QStringLiteral("root"))};
 
     QStringList reported;
-    const QString hit = findProgramOnDisk(QStringLiteral("QUIZZO"), programSearchMinimum, roots,
-                                          [&reported](const QString &folder) {
-                                              reported << folder;
-                                              return true;
-                                          });
+    const QString hit =
+        findProgramOnDisk(QStringLiteral("QUIZZO"), programSearchMinimum, roots, [&reported](const QString &folder) {
+            reported << folder;
+            return true;
+        });
     QCOMPARE(hit, dir.filePath(QStringLiteral("root/f199/QUIZZO")));
     QVERIFY2(reported.size() >= 3, qPrintable(reported.join(QLatin1Char(' '))));
     QCOMPARE(reported.first(), roots.first() + QLatin1Char('/'));

@@ -30,16 +30,18 @@ void tst_RelativePath::makeRelative_data()
     QTest::newRow("same folder") << base << QStringLiteral("C:\\a\\b\\x.txs") << QStringLiteral("x.txs");
     QTest::newRow("subfolder") << base << QStringLiteral("C:\\a\\b\\sub\\x.txs") << QStringLiteral("sub\\x.txs");
     QTest::newRow("parent") << base << QStringLiteral("C:\\a\\x.txs") << QStringLiteral("..\\x.txs");
-    QTest::newRow("sibling branch") << base << QStringLiteral("C:\\a\\c\\d\\x.txs") << QStringLiteral("..\\c\\d\\x.txs");
+    QTest::newRow("sibling branch") << base << QStringLiteral("C:\\a\\c\\d\\x.txs")
+                                    << QStringLiteral("..\\c\\d\\x.txs");
     QTest::newRow("two up") << base << QStringLiteral("C:\\e\\x.txs") << QStringLiteral("..\\..\\e\\x.txs");
     QTest::newRow("case of folders ignored") << base << QStringLiteral("c:\\A\\B\\x.txs") << QStringLiteral("x.txs");
-    QTest::newRow("target keeps its letters") << QStringLiteral("c:\\a\\b\\guide.lsr")
-                                              << QStringLiteral("C:\\A\\B\\X.TXS") << QStringLiteral("X.TXS");
+    QTest::newRow("target keeps its letters")
+        << QStringLiteral("c:\\a\\b\\guide.lsr") << QStringLiteral("C:\\A\\B\\X.TXS") << QStringLiteral("X.TXS");
     QTest::newRow("other drive") << base << QStringLiteral("D:\\a\\b\\x.txs") << QStringLiteral("D:\\a\\b\\x.txs");
     QTest::newRow("network target") << base << QStringLiteral("\\\\server\\share\\x.txs")
                                     << QStringLiteral("\\\\server\\share\\x.txs");
     QTest::newRow("same network share") << QStringLiteral("\\\\server\\share\\a\\guide.lsr")
-                                        << QStringLiteral("\\\\SERVER\\share\\a\\b\\x.txs") << QStringLiteral("b\\x.txs");
+                                        << QStringLiteral("\\\\SERVER\\share\\a\\b\\x.txs")
+                                        << QStringLiteral("b\\x.txs");
     QTest::newRow("other network share") << QStringLiteral("\\\\server\\one\\guide.lsr")
                                          << QStringLiteral("\\\\server\\two\\x.txs")
                                          << QStringLiteral("\\\\server\\two\\x.txs");
@@ -51,11 +53,11 @@ void tst_RelativePath::makeRelative_data()
                                   << QStringLiteral("/home/les/data/x.txs") << QStringLiteral("../data/x.txs");
     QTest::newRow("posix compares case") << QStringLiteral("/home/les/gids/guide.lsr")
                                          << QStringLiteral("/home/les/Gids/x.txs") << QStringLiteral("../Gids/x.txs");
-    QTest::newRow("posix base, windows target") << QStringLiteral("/gids/guide.lsr") << QStringLiteral("C:\\x.txs")
-                                                << QStringLiteral("C:\\x.txs");
-    QTest::newRow("posix base, web address") << QStringLiteral("/gids/guide.lsr")
-                                             << QStringLiteral("http://www.example.nl/a.html")
-                                             << QStringLiteral("http://www.example.nl/a.html");
+    QTest::newRow("posix base, windows target")
+        << QStringLiteral("/gids/guide.lsr") << QStringLiteral("C:\\x.txs") << QStringLiteral("C:\\x.txs");
+    QTest::newRow("posix base, web address")
+        << QStringLiteral("/gids/guide.lsr") << QStringLiteral("http://www.example.nl/a.html")
+        << QStringLiteral("http://www.example.nl/a.html");
 }
 
 void tst_RelativePath::makeRelative()
@@ -77,8 +79,8 @@ void tst_RelativePath::namesOnlyBecomeRelativeWhenAbsolute_data()
     QTest::newRow("already relative") << saved << QStringLiteral("..\\x.txs") << QStringLiteral("..\\x.txs");
     QTest::newRow("network name") << saved << QStringLiteral("\\\\srv\\share\\x.txs")
                                   << QStringLiteral("\\\\srv\\share\\x.txs");
-    QTest::newRow("posix guide, posix name") << QStringLiteral("/gids/guide.lsr") << QStringLiteral("/gids/sub/x.txs")
-                                             << QStringLiteral("sub/x.txs");
+    QTest::newRow("posix guide, posix name")
+        << QStringLiteral("/gids/guide.lsr") << QStringLiteral("/gids/sub/x.txs") << QStringLiteral("sub/x.txs");
     QTest::newRow("never saved") << QString() << QStringLiteral("/gids/x.txs") << QStringLiteral("/gids/x.txs");
 }
 

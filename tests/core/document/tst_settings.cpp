@@ -96,18 +96,19 @@ void tst_Settings::flags()
 
 void tst_Settings::handEditedFileSurvivesAWrite()
 {
-    writeIni("; Instellingen van de school\r\n"
-             "[Algemeen]\r\n"
-             "gc=niet deze\r\n"
-             "\r\n"
-             "[lesloper]\r\n"
-             "gc=C:\\Programma's\\PLOTTA.EXE\r\n"
-             "menulesloper=0\r\n"
-             "; eigen notitie\r\n"
-             "Extra=blijft\r\n"
-             "\r\n"
-             "[Zelf]\r\n"
-             "sleutel=waarde\r\n");
+    const QByteArray ownLines = "; Instellingen van de school\r\n"
+                                "[Algemeen]\r\n"
+                                "gc=niet deze\r\n"
+                                "\r\n"
+                                "[lesloper]\r\n"
+                                "gc=C:\\Programma's\\PLOTTA.EXE\r\n"
+                                "menulesloper=0\r\n"
+                                "; eigen notitie\r\n"
+                                "Extra=blijft\r\n";
+    const QByteArray laterSection = "\r\n"
+                                    "[Zelf]\r\n"
+                                    "sleutel=waarde\r\n";
+    writeIni(ownLines + laterSection);
     InstallationSettings settings = readSettings(iniPath(), programFolder());
     QCOMPARE(settings.graphProgram, QStringLiteral("C:\\Programma's\\PLOTTA.EXE"));
     QVERIFY(!settings.showMainMenu);
@@ -115,25 +116,14 @@ void tst_Settings::handEditedFileSurvivesAWrite()
     settings.statProgram = QStringLiteral("Tools\\TELLIX.EXE");
     QVERIFY(writeSettings(settings, iniPath(), m_notifier));
     QVERIFY(m_notifier.isEmpty());
-    QCOMPARE(readIni(), QByteArray("; Instellingen van de school\r\n"
-                                   "[Algemeen]\r\n"
-                                   "gc=niet deze\r\n"
-                                   "\r\n"
-                                   "[lesloper]\r\n"
-                                   "gc=C:\\Programma's\\PLOTTA.EXE\r\n"
-                                   "menulesloper=0\r\n"
-                                   "; eigen notitie\r\n"
-                                   "Extra=blijft\r\n"
-                                   "TELLIX=Tools\\TELLIX.EXE\r\n"
+    const QByteArray missingKeys = "TELLIX=Tools\\TELLIX.EXE\r\n"
                                    "MINDMAP=IDEON.exe\r\n"
                                    "KAART=Atlona\r\n"
                                    "VRAGEN=QUIZZO\r\n"
                                    "BEWAARRELATIEF=0\r\n"
                                    "RVF=tekstpen.exe\r\n"
-                                   "QUIZBOUW=Quizbouw\r\n"
-                                   "\r\n"
-                                   "[Zelf]\r\n"
-                                   "sleutel=waarde\r\n"));
+                                   "QUIZBOUW=Quizbouw\r\n";
+    QCOMPARE(readIni(), ownLines + missingKeys + laterSection);
 }
 
 void tst_Settings::newFileHoldsTheNineKeysInOrder()
@@ -186,7 +176,8 @@ void tst_Settings::absoluteLocations_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected"); // "@" stands for the program folder, "$" for the folder on PATH
 
-    QTest::newRow("relative to the program") << QStringLiteral("Tools\\TELLIX.EXE") << QStringLiteral("@Tools/TELLIX.EXE");
+    QTest::newRow("relative to the program")
+        << QStringLiteral("Tools\\TELLIX.EXE") << QStringLiteral("@Tools/TELLIX.EXE");
     QTest::newRow("existing in other case") << QStringLiteral("tools\\ideon") << QStringLiteral("@Tools/Ideon");
     QTest::newRow("bare name on PATH") << QStringLiteral("quizzo") << QStringLiteral("$quizzo");
     QTest::newRow("bare name beside the program first") << QStringLiteral("atlona") << QStringLiteral("@atlona");
@@ -200,9 +191,9 @@ void tst_Settings::absoluteLocations()
     QFETCH(QString, expected);
     QTemporaryDir pathFolder;
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Tools")));
-    for (const QString &file : {m_dir.filePath(QStringLiteral("Tools/Ideon")), m_dir.filePath(QStringLiteral("atlona")),
-                                pathFolder.filePath(QStringLiteral("quizzo")),
-                                pathFolder.filePath(QStringLiteral("atlona"))}) {
+    for (const QString &file :
+         {m_dir.filePath(QStringLiteral("Tools/Ideon")), m_dir.filePath(QStringLiteral("atlona")),
+          pathFolder.filePath(QStringLiteral("quizzo")), pathFolder.filePath(QStringLiteral("atlona"))}) {
         QFile executable(file);
         QVERIFY(executable.open(QIODevice::WriteOnly));
         QVERIFY(executable.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));

@@ -42,10 +42,10 @@ void tst_StoredName::resolve_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected"); // relative to the temporary folder; empty: missing
 
-    QTest::newRow("relative, backslashes") << QStringLiteral("Week 1\\Opgave1.txs")
-                                           << QStringLiteral("Gids/Week 1/Opgave1.txs");
-    QTest::newRow("other case, folder and file") << QStringLiteral("WEEK 1\\opgave1.TXS")
-                                                 << QStringLiteral("Gids/Week 1/Opgave1.txs");
+    QTest::newRow("relative, backslashes")
+        << QStringLiteral("Week 1\\Opgave1.txs") << QStringLiteral("Gids/Week 1/Opgave1.txs");
+    QTest::newRow("other case, folder and file")
+        << QStringLiteral("WEEK 1\\opgave1.TXS") << QStringLiteral("Gids/Week 1/Opgave1.txs");
     QTest::newRow("parent folder") << QStringLiteral("..\\data\\Tekst.rvf") << QStringLiteral("Data/tekst.rvf");
     QTest::newRow("exact case wins") << QStringLiteral("EXACT.txs") << QStringLiteral("Gids/EXACT.txs");
     QTest::newRow("missing") << QStringLiteral("Week 1\\Opgave2.txs") << QString();
@@ -66,8 +66,8 @@ void tst_StoredName::expandKeepsMissingNamesAsFullPaths_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("existing in other case") << QStringLiteral("week 1\\OPGAVE1.txs")
-                                            << QStringLiteral("@Gids/Week 1/Opgave1.txs");
+    QTest::newRow("existing in other case")
+        << QStringLiteral("week 1\\OPGAVE1.txs") << QStringLiteral("@Gids/Week 1/Opgave1.txs");
     QTest::newRow("missing") << QStringLiteral("sub\\..\\nieuw.txs") << QStringLiteral("@Gids/nieuw.txs");
     QTest::newRow("absolute, missing") << QStringLiteral("/nowhere/x.txs") << QStringLiteral("/nowhere/x.txs");
     QTest::newRow("windows-only") << QStringLiteral("C:\\Gids\\x.txs") << QStringLiteral("C:\\Gids\\x.txs");

@@ -9,8 +9,8 @@
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
-// The folder holds the executables "Bin/Tool" and "Tool2" and the film "Sub/Film.MPG". In expected values "@" stands for
-// that folder.
+// The folder holds the executables "Bin/Tool" and "Tool2" and the film "Sub/Film.MPG". In expected values "@" stands
+// for that folder.
 class tst_LinuxPlatform : public QObject
 {
     Q_OBJECT
@@ -103,8 +103,8 @@ void tst_LinuxPlatform::commandLineSplitsLikeWindowsWithoutShell()
 {
     QTemporaryDir folder;
     TestPlatform platform;
-    const QString commandLine = u"\""_s + QStringLiteral(ARGRECORDER)
-                                + u"\" \"a b\"  c \"\"\"q\"\"\" back\\slash $HOME;touch`x` *"_s;
+    const QString commandLine =
+        u"\""_s + QStringLiteral(ARGRECORDER) + u"\" \"a b\"  c \"\"\"q\"\"\" back\\slash $HOME;touch`x` *"_s;
     QVERIFY(platform.startCommandLine(commandLine, folder.path()));
 
     QFile recorded(folder.filePath(u"argrecorder.txt"_s));

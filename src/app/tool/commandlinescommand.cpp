@@ -1,0 +1,51 @@
+#include "toolcommand.h"
+
+#include "document/guidefile.h"
+#include "document/notifier.h"
+#include "document/tstartplanning.h"
+#include "launch/commandline.h"
+#include "settingsoption.h"
+
+namespace Lesloper {
+
+namespace {
+
+class ErrorStreamNotifier final : public Notifier
+{
+public:
+    void notify(Kind, const QString &text) override { printError(text + QLatin1Char('\n')); }
+};
+
+// Each item before its children, as one run of the program would start them one after the other.
+void printCommandLines(const tstarter &parent, const InstallationSettings &settings, FirstLaunchFlags &flags,
+                       const QString &folder)
+{
+    for (const auto &item : parent.children) {
+        printOut(item->caption + QLatin1Char('\t') + QString::number(item->kind) + QLatin1Char('\t') +
+                 makeCommandLine(*item, settings, flags, folder) + QLatin1Char('\n'));
+        printCommandLines(*item, settings, flags, folder);
+    }
+}
+
+int commandLines(const QStringList &arguments)
+{
+    QStringList rest = arguments;
+    const std::optional<InstallationSettings> settings = settingsFromArguments(rest);
+    if (!settings || rest.size() != 1)
+        return usageError("commandlines");
+    ErrorStreamNotifier notifier;
+    const GuideLoadResult result = loadGuide(rest.first(), notifier, {settings->defaultStoreRelative});
+    if (!result.ok()) {
+        printError(result.error + QLatin1Char('\n'));
+        return 1;
+    }
+    FirstLaunchFlags flags;
+    printCommandLines(*result.guide->root, *settings, flags, result.guide->folder);
+    return 0;
+}
+
+} // namespace
+
+} // namespace Lesloper
+
+LESLOPER_TOOL_COMMAND(commandlines, "commandlines", "GUIDE [--ini FILE]", Lesloper::commandLines);
