@@ -136,6 +136,7 @@ void RtfReader::endGroup()
 
 void RtfReader::controlSymbol(char symbol)
 {
+    flushBytes();
     if (m_skipCount > 0) {
         --m_skipCount;
         return;
@@ -263,6 +264,7 @@ void RtfReader::controlWord(const QByteArray &word, bool hasParameter, int param
     } else if (word == "par") {
         endParagraph();
     } else if (word == "page") {
+        flushText();
         if (m_paragraphOpen)
             endParagraph();
         state.para.pageBreakBefore = true;

@@ -60,7 +60,7 @@ private:
         bool inTable = false;
         int listOverride = 0;
         int listLevel = 0;
-        int pnStyle = -1; // QTextListFormat style from a Word 6 \pn group
+        int pnStyle = 0; // QTextListFormat style (all negative) from a Word 6 \pn group; 0 for none
         bool pageBreakBefore = false;
         bool bottomBorder = false;
     };

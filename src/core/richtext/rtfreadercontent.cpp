@@ -190,7 +190,7 @@ void RtfReader::applyList()
               : nfc == 4 ? QTextListFormat::ListLowerAlpha : QTextListFormat::ListDisc;
         key = (qint64(1) << 40) | (qint64(para.listOverride) << 8) | qint64(para.listLevel & 0xFF);
     }
-    if (style == -1) {
+    if (style == 0) {
         m_list = nullptr;
         return;
     }

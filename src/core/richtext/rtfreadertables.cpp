@@ -39,7 +39,6 @@ bool RtfReader::tableWord(const QByteArray &word, int parameter)
 
 void RtfReader::enterTableCell()
 {
-    flushText();
     if (!m_table) {
         QTextTableFormat format;
         format.setBorder(1);
@@ -110,7 +109,6 @@ void RtfReader::endRow()
 
 void RtfReader::leaveTable()
 {
-    flushText();
     m_cell.reset();
     m_main.finishTable(m_table);
     m_table = nullptr;
