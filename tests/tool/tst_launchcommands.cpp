@@ -41,7 +41,12 @@ private:
 
 tst_LaunchCommands::Run tst_LaunchCommands::tool(const QStringList &arguments)
 {
+    // Without a runtime folder Qt would fill stderr with a warning of its own.
+    static QTemporaryDir runtimeFolder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder.path());
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(LESLOPER_TOOL), arguments);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
