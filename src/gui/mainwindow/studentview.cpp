@@ -77,6 +77,7 @@ void StudentView::setupBands()
     for (QSplitter *splitter : {m_rows, m_columns, m_commentColumn}) {
         splitter->setChildrenCollapsible(false);
         splitter->setHandleWidth(authorHandleWidth);
+        connect(splitter, &QSplitter::splitterMoved, this, &StudentView::takeSizesFromScreen);
     }
     tightColumn(this)->addWidget(m_rows);
 }
@@ -149,17 +150,42 @@ void StudentView::nameHandles(QSplitter *splitter, const QStringList &names)
         splitter->handle(i + 1)->setObjectName(names[i]);
 }
 
-void StudentView::setSplitterSize(QSplitter *splitter, int index, int size)
+// The panes keep the sizes the guide asks for and the stretching pane takes up what is left. QSplitter
+// spreads any difference over all panes in proportion, so the sizes handed over must add up exactly.
+void StudentView::setPaneSizes(QSplitter *splitter, QList<int> sizes, int stretching)
 {
-    QList<int> sizes = splitter->sizes();
-    if (index >= sizes.size())
-        return;
-    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
-    sizes[index] = size;
-    // The last pane takes up what is left, so that the others keep the sizes the guide asks for.
-    const int others = std::accumulate(sizes.begin(), sizes.end() - 1, 0);
-    sizes.last() = qMax(0, total - others);
+    int available = splitter->orientation() == Qt::Horizontal ? splitter->width() : splitter->height();
+    for (int i = 1; i < splitter->count(); ++i) {
+        if (!splitter->handle(i)->isHidden())
+            available -= splitter->handleWidth();
+    }
+    int fixed = 0;
+    for (int i = 0; i < sizes.size(); ++i) {
+        if (i == stretching)
+            continue;
+        if (splitter->widget(i)->isHidden())
+            sizes[i] = 0;
+        fixed += sizes[i];
+    }
+    sizes[stretching] = qMax(0, available - fixed);
     splitter->setSizes(sizes);
+}
+
+void StudentView::applyPanes()
+{
+    const StudentViewSizes &wanted = m_knownSizes;
+    setPaneSizes(m_rows, {wanted.topBandHeight, 0, wanted.bottomBandHeight}, 1);
+    setPaneSizes(m_columns,
+                 {wanted.leftBandWidth, wanted.listPanelWidth, wanted.gapColumnWidth, wanted.commentColumnWidth, 0}, 4);
+    int commentHeight = 0;
+    if (!m_commentPanel->isHidden()) {
+        QTextDocument *document = m_commentView->document();
+        document->setTextWidth(qMax(1, wanted.commentColumnWidth));
+        commentHeight = StudentLayout::commentPanelHeight(m_commentTitle->sizeHint().height(),
+                                                          qCeil(document->size().height()), m_columns->height(),
+                                                          2 * listTitleHeight, wanted.commentTopHeight);
+    }
+    setPaneSizes(m_commentColumn, {wanted.commentTopHeight, commentHeight, 0}, 2);
 }
 
 void StudentView::applyGuide(const tstartplanning &guide)
@@ -171,16 +197,12 @@ void StudentView::applyGuide(const tstartplanning &guide)
     for (QWidget *titled : {static_cast<QWidget *>(m_listSubtitle), static_cast<QWidget *>(m_listTitle),
                             static_cast<QWidget *>(m_commentTitle), m_commentPanel, m_belowCommentPanel})
         applyBackground(*titled, guide.titleBackColour);
-    setSplitterSize(m_columns, 0, guide.leftBandWidth);
-    setSplitterSize(m_commentColumn, 2, guide.belowCommentHeight);
-    setSplitterSize(m_rows, 0, guide.topBandHeight);
-    setSplitterSize(m_rows, 2, guide.bottomBandHeight);
-    setSplitterSize(m_columns, 1, guide.listPanelWidth);
     m_knownSizes.listPanelWidth = guide.listPanelWidth;
     m_knownSizes.leftBandWidth = guide.leftBandWidth;
     m_knownSizes.belowCommentHeight = guide.belowCommentHeight;
     m_knownSizes.topBandHeight = guide.topBandHeight;
     m_knownSizes.bottomBandHeight = guide.bottomBandHeight;
+    applyPanes();
     applyFont(*m_listSubtitle, guide.listSubtitleFont);
     applyFont(*m_commentTitle, guide.commentTitleFont);
     applyFont(*m_listTitle, guide.listTitleFont);
@@ -189,34 +211,25 @@ void StudentView::applyGuide(const tstartplanning &guide)
 
 void StudentView::setCommentColumn(int gapColumnWidth, int commentColumnWidth, int commentTopHeight)
 {
-    setSplitterSize(m_commentColumn, 0, commentTopHeight);
-    setSplitterSize(m_columns, 3, commentColumnWidth);
-    setSplitterSize(m_columns, 2, gapColumnWidth);
     m_knownSizes.gapColumnWidth = gapColumnWidth;
     m_knownSizes.commentColumnWidth = commentColumnWidth;
     m_knownSizes.commentTopHeight = commentTopHeight;
+    applyPanes();
 }
 
 void StudentView::showComment(const tstarter &item)
 {
     m_commentTitle->setText(QStringLiteral("   ") + item.caption);
     m_commentPanel->setVisible(item.hasComment);
-    if (!item.hasComment || !item.comment)
-        return;
-    m_commentView->clear();
-    QTextDocument *document = m_commentView->document();
-    // A block that cannot be read fully still shows what was read.
-    if (item.commentIsRtf)
-        readRtf(*item.comment, *document);
-    else
-        readRvf(*item.comment, *document);
-    // Measured at the column width just set; the panel's own layout catches up later.
-    document->setTextWidth(qMax(1, m_columns->sizes().value(3)));
-    const int documentHeight = qCeil(document->size().height());
-    const int height = StudentLayout::commentPanelHeight(m_commentTitle->sizeHint().height(), documentHeight,
-                                                         m_listPanel->height(), listTitlesHeight(),
-                                                         m_commentTopBand->height());
-    setSplitterSize(m_commentColumn, 1, height);
+    if (item.hasComment && item.comment) {
+        m_commentView->clear();
+        // A block that cannot be read fully still shows what was read.
+        if (item.commentIsRtf)
+            readRtf(*item.comment, *m_commentView->document());
+        else
+            readRvf(*item.comment, *m_commentView->document());
+    }
+    applyPanes();
 }
 
 int StudentView::listTitlesHeight() const
@@ -293,6 +306,13 @@ StudentViewSizes StudentView::sizesOnScreen() const
     return sizes;
 }
 
+void StudentView::takeSizesFromScreen()
+{
+    m_knownSizes = sizesOnScreen();
+    applyPanes(); // the comment panel's limit follows the new sizes
+    fitListBackground();
+}
+
 void StudentView::hideEvent(QHideEvent *event)
 {
     m_knownSizes = sizesOnScreen(); // a hide event only comes to a view that was shown
@@ -302,6 +322,7 @@ void StudentView::hideEvent(QHideEvent *event)
 void StudentView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    applyPanes();
     fitListBackground();
 }
 

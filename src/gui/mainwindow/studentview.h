@@ -67,7 +67,9 @@ private:
     QWidget *setupCommentColumn();
     void setupTreeView();
     void nameHandles(QSplitter *splitter, const QStringList &names);
-    void setSplitterSize(QSplitter *splitter, int index, int size);
+    void setPaneSizes(QSplitter *splitter, QList<int> sizes, int stretching);
+    void applyPanes();
+    void takeSizesFromScreen();
     int listTitlesHeight() const;
     int lastVisibleRowBottom() const;
     StudentViewSizes sizesOnScreen() const;

@@ -1,5 +1,6 @@
 #include "mainwindow/tstarterform.h"
 
+#include "dialogs/helpwindow.h"
 #include "document/guidefile.h"
 #include "document/settings.h"
 #include "launch/commandline.h"
@@ -56,6 +57,8 @@ TstarterForm::TstarterForm(FormEnvironment environment, QWidget *parent)
         m_environment.chooseGuideToOpen = askGuideToOpen;
     if (!m_environment.chooseGuideToSave)
         m_environment.chooseGuideToSave = askGuideToSave;
+    if (!m_environment.showHelp)
+        m_environment.showHelp = [](QWidget *owner) { HelpWindow::showContents(owner); };
     if (!m_environment.findProgram)
         m_environment.findProgram = interactiveProgramFinder(this);
     m_scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);

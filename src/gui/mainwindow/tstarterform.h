@@ -42,6 +42,8 @@ struct FormEnvironment
     std::function<QString(QWidget *parent, const QString &preset)> chooseGuideToSave;
     // Looks for a companion program that an opened guide needs and that is not where the settings say.
     std::function<QString(const QString &name)> findProgram;
+    // Opens the program's help on its contents.
+    std::function<void(QWidget *owner)> showHelp;
 };
 
 // The main window: owns the current guide (and the linked guides it was entered from), chooses the mode

@@ -2,7 +2,6 @@
 #include "mainwindow/tstarterform.h"
 
 #include "dialogs/aboutbox.h"
-#include "dialogs/helpwindow.h"
 #include "mainwindow/buildpage.h"
 #include "mainwindow/guidemodel.h"
 #include "mainwindow/studentview.h"
@@ -126,7 +125,7 @@ void TstarterForm::showTestPage()
 void TstarterForm::Help2Click()
 {
     afsluitenstarter();
-    HelpWindow::showContents(this);
+    m_environment.showHelp(this);
 }
 
 void TstarterForm::Info1Click()

@@ -1,0 +1,24 @@
+#include "dialogs/messageboxnotifier.h"
+#include "mainwindow/tstarterform.h"
+#include "platform/guiplatform.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lesloper"));
+
+    Lesloper::GuiPlatform platform;
+    Lesloper::MessageBoxNotifier notifier;
+    Lesloper::FormEnvironment environment;
+    environment.platform = &platform;
+    environment.notifier = &notifier;
+    environment.programFolder = QApplication::applicationDirPath();
+    environment.arguments = app.arguments().mid(1);
+    environment.showHelp = [&platform](QWidget *owner) { platform.showHelp(owner); };
+
+    Lesloper::TstarterForm form(std::move(environment));
+    form.show();
+    return app.exec();
+}

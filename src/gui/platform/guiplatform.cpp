@@ -1,0 +1,19 @@
+#include "platform/guiplatform.h"
+
+#include "dialogs/helpwindow.h"
+
+#include <QApplication>
+
+namespace Lesloper {
+
+void GuiPlatform::beep()
+{
+    QApplication::beep();
+}
+
+void GuiPlatform::showHelp(QWidget *owner)
+{
+    HelpWindow::showContents(owner);
+}
+
+} // namespace Lesloper
