@@ -1,0 +1,53 @@
+#include "dialogs/einddatumdialog.h"
+
+#include "document/datetimevalue.h"
+#include "document/tstartplanning.h"
+
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Lesloper {
+
+EinddatumDialog::EinddatumDialog(QWidget *parent) : QDialog(parent), m_picker(new QDateTimeEdit(this))
+{
+    setWindowTitle(QStringLiteral("Einddatum"));
+    m_picker->setObjectName(QStringLiteral("DateTimePicker1"));
+    m_picker->setCalendarPopup(true);
+    m_picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy HH:mm"));
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *cancel = new QPushButton(QStringLiteral("Annuleren"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Lesloper geldig tot"), this));
+    layout->addWidget(m_picker);
+    layout->addLayout(buttons);
+}
+
+void EinddatumDialog::load(const tstartplanning &guide)
+{
+    m_picker->setDateTime(fromDateTimeValue(guide.validUntil));
+}
+
+void EinddatumDialog::store(tstartplanning &guide) const
+{
+    guide.validUntil = toDateTimeValue(m_picker->dateTime());
+}
+
+void Einddatum1Click(tstartplanning &guide, QWidget *parent)
+{
+    EinddatumDialog dialog(parent);
+    dialog.load(guide);
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.store(guide);
+}
+
+} // namespace Lesloper
