@@ -39,14 +39,14 @@ QString unquoted(const QString &value)
 IniFile IniFile::fromBytes(const QByteArray &bytes)
 {
     IniFile file;
+    // The byte-order mark is kept aside as bytes, also before text that then turns out not to be UTF-8.
     file.m_bom = bytes.startsWith(utf8Bom);
     const QByteArray body = file.m_bom ? bytes.mid(utf8Bom.size()) : bytes;
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(body);
-    if (utf8.hasError()) {
-        file.m_utf8 = false;
+    file.m_utf8 = !utf8.hasError();
+    if (!file.m_utf8)
         text = decodeWindows1252(body);
-    }
     file.m_crlf = text.contains(QLatin1String("\r\n"));
     file.m_lines = text.split(QLatin1Char('\n'));
     return file;
@@ -55,10 +55,9 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
 QByteArray IniFile::toBytes() const
 {
     const QString text = m_lines.join(QLatin1Char('\n'));
-    if (!m_utf8)
-        return encodeWindows1252(text);
     QStringEncoder utf8(QStringConverter::Utf8);
-    return (m_bom ? utf8Bom : QByteArray()) + QByteArray(utf8(text));
+    const QByteArray body = m_utf8 ? QByteArray(utf8(text)) : encodeWindows1252(text);
+    return m_bom ? utf8Bom + body : body;
 }
 
 std::optional<IniFile::Range> IniFile::findSection(const QString &section) const

@@ -74,6 +74,9 @@ void tst_IniFile::setValueKeepsTheRest_data()
     QTest::newRow("utf-8 with byte-order mark")
         << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=a\n") << QStringLiteral("GC") << QStringLiteral("/pl\u00F6tta")
         << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=/pl\xC3\xB6tta\n");
+    QTest::newRow("byte-order mark before windows-1252 text")
+        << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=caf\xE9\n") << QStringLiteral("GC") << QStringLiteral("x")
+        << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=x\n");
     QTest::newRow("line break in value cannot add lines")
         << QByteArray("[LESLOPER]\n") << QStringLiteral("GC") << QStringLiteral("a\n[X]\r\nb")
         << QByteArray("[LESLOPER]\nGC=a[X]b\n");
