@@ -42,7 +42,8 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
     // The byte-order mark is kept aside as bytes, also before text that then turns out not to be UTF-8.
     file.m_bom = bytes.startsWith(utf8Bom);
     const QByteArray body = file.m_bom ? bytes.mid(utf8Bom.size()) : bytes;
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8(body);
     file.m_utf8 = !utf8.hasError();
     if (!file.m_utf8)
