@@ -106,6 +106,7 @@ void RtfReader::beginGroup()
 void RtfReader::endGroup()
 {
     flushBytes();
+    flushText(); // the paragraph it may start takes the properties of the group it was written in
     m_skipCount = 0;
     if (m_stack.size() <= 1) {
         m_ok = m_stack.size() == 1; // text after the closing brace is ignored

@@ -178,7 +178,10 @@ void RtfWriter::writeBlock(const QTextBlock &block, bool inTable, QByteArray &ou
 {
     if (m_blockPending)
         out += "\\par\r\n";
-    out += paragraphProperties(block, inTable) + "\\plain" + characterProperties(block.charFormat()) + ' ';
+    // The first block of a table cell carries the cell's format in its character format: no highlight from it.
+    QTextCharFormat mark = block.charFormat();
+    mark.clearBackground();
+    out += paragraphProperties(block, inTable) + "\\plain" + characterProperties(mark) + ' ';
     for (auto it = block.begin(); !it.atEnd(); ++it)
         writeFragment(it.fragment().text(), it.fragment().charFormat(), out);
     m_blockPending = true;

@@ -21,8 +21,10 @@ QTextCharFormat charFormatFromStyle(const RvfTextStyle &style)
     format.setFontOverline(style.overline);
     if (style.allCaps)
         format.setFontCapitalization(QFont::AllUppercase);
+    // The system text colour stays "no colour", so the text follows the theme and writes back the same.
     const QColor color = colorFromTColor(style.color);
-    format.setForeground(color.isValid() ? color : QColor(Qt::black));
+    if (color.isValid() && style.color != TColor::WindowText && style.color != TColor::WindowTextDelphi5)
+        format.setForeground(color);
     const QColor background = colorFromTColor(style.backColor);
     if (background.isValid())
         format.setBackground(background);

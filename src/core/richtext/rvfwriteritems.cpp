@@ -95,6 +95,7 @@ void RvfWriter::writeBlock(const QTextBlock &block, QByteArray &out)
         options = RvfOption::SameAsPrevious;
     }
     QTextCharFormat lastFormat = block.charFormat();
+    lastFormat.clearBackground(); // in a table cell's first block this is the cell's background
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         writeCheckpoint(fragment.charFormat(), out);
@@ -182,7 +183,16 @@ void RvfWriter::writeObject(const QTextImageFormat &format, int paraNo, int opti
 
 void RvfWriter::writePicture(const QTextImageFormat &format, int paraNo, int options, QByteArray &out)
 {
-    const QByteArray bytes = pictureBytes(format, m_document, "BMP");
+    QByteArray bytes = pictureBytes(format, m_document, "BMP");
+    const PictureKind kind = pictureKind(bytes);
+    const bool oldReadersKnow = kind == PictureKind::Bitmap || kind == PictureKind::Jpeg || kind == PictureKind::Emf
+                                || kind == PictureKind::Wmf || kind == PictureKind::Icon;
+    if (!oldReadersKnow && !format.hasProperty(RichTextProperty::PictureClass)) {
+        // Old readers only know the picture classes they register themselves: anything else goes as a bitmap.
+        QTextImageFormat shown = format;
+        shown.clearProperty(RichTextProperty::PictureBytes);
+        bytes = pictureBytes(shown, m_document, "BMP");
+    }
     QList<QByteArray> lines{QByteArray(), pictureClass(format, bytes)};
     for (const QString &extra : format.property(RichTextProperty::PictureExtras).toStringList()) {
         if (!extra.startsWith(QLatin1String("width=")) && !extra.startsWith(QLatin1String("height=")))

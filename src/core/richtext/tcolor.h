@@ -13,6 +13,7 @@ namespace TColor {
 constexpr qint64 None = 0x1FFFFFFF;
 constexpr qint64 Default = 0x20000000;
 constexpr qint64 WindowText = qint64(qint32(0xFF000008));
+constexpr qint64 WindowTextDelphi5 = qint64(qint32(0x80000008));
 constexpr qint64 Window = qint64(qint32(0xFF000005));
 } // namespace TColor
 
