@@ -64,6 +64,7 @@ public:
     bool suppressItemEdits() const { return m_suppressItemEdits; }
     void setSuppressItemEdits(bool suppress) { m_suppressItemEdits = suppress; }
     const InstallationSettings &settings() const { return *m_settings; }
+    InstallationSettings &settings() { return *m_settings; }
     HyperlinkGuard &hyperlinkGuard() { return m_hyperlinkGuard; }
 
     BuildPage *buildPage() const { return m_buildPage; }
