@@ -1,0 +1,100 @@
+// Writes and reads a text-heavy rich-text document of about 5 MiB in each format: paragraphs of prose with
+// bold and italic words, a link in every tenth paragraph and a heading every fiftieth. Prints the block size
+// and the median of five runs for writing (document to bytes) and reading (bytes to document).
+#include "richtext/richtext.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+using namespace Lesloper;
+
+namespace {
+
+constexpr qint64 targetSize = 5 * 1024 * 1024;
+constexpr int runs = 5;
+
+QTextCharFormat textFormat(bool bold, bool italic)
+{
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{QStringLiteral("Arial")});
+    format.setFontPointSize(10);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    return format;
+}
+
+std::unique_ptr<QTextDocument> buildDocument(int paragraphs)
+{
+    auto document = std::make_unique<QTextDocument>();
+    QTextCursor cursor(document.get());
+    const QString prose = QStringLiteral("De leerlingen openen de gids en werken de opdrachten een voor een af; "
+                                         "bij elke opdracht staat een korte toelichting met caf\u00E9 en \u20AC. ");
+    QTextCharFormat link = textFormat(false, false);
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral("https://www.example.com/les"));
+    link.setFontUnderline(true);
+    for (int index = 0; index < paragraphs; ++index) {
+        if (index > 0)
+            cursor.insertBlock();
+        const bool heading = index % 50 == 0;
+        cursor.insertText(prose, textFormat(heading, false));
+        cursor.insertText(QStringLiteral("belangrijk"), textFormat(true, false));
+        cursor.insertText(QStringLiteral(" "), textFormat(heading, false));
+        cursor.insertText(QStringLiteral("schuin"), textFormat(false, true));
+        cursor.insertText(QStringLiteral(" ") + prose, textFormat(heading, false));
+        if (index % 10 == 0)
+            cursor.insertText(QStringLiteral("meer informatie"), link);
+    }
+    return document;
+}
+
+double medianMilliseconds(const std::function<void()> &work)
+{
+    double times[runs];
+    for (double &time : times) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        time = timer.nsecsElapsed() / 1e6;
+    }
+    std::sort(times, times + runs);
+    return times[runs / 2];
+}
+
+void measure(const char *name, QByteArray (*write)(const QTextDocument &), bool (*read)(const QByteArray &, QTextDocument &))
+{
+    // Size the document so that its block is about 5 MiB in this format.
+    const int probe = 200;
+    const qint64 probeSize = write(*buildDocument(probe)).size();
+    const auto document = buildDocument(int(probe * targetSize / probeSize) + 1);
+    QByteArray block;
+    const double writeMs = medianMilliseconds([&] { block = write(*document); });
+    bool complete = true;
+    const double readMs = medianMilliseconds([&] {
+        QTextDocument target;
+        complete = read(block, target) && complete;
+    });
+    const double mebibytes = block.size() / (1024.0 * 1024.0);
+    std::printf("%-4s %9lld bytes %7d paragraphs  write %8.1f ms (%6.1f MiB/s)  read %8.1f ms (%6.1f MiB/s)%s\n",
+                name, static_cast<long long>(block.size()), document->blockCount(), writeMs, mebibytes / (writeMs / 1000),
+                readMs, mebibytes / (readMs / 1000), complete ? "" : "  READ FAILED");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    measure("RVF", writeRvf, readRvf);
+    measure("RTF", writeRtf, readRtf);
+    return 0;
+}
