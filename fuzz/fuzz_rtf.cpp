@@ -1,24 +1,10 @@
-// Feeds arbitrary bytes to the RTF reader, then writes what it read, so the writer meets every state the
-// reader can leave a document in.
+// Arbitrary bytes through the RTF reader, and what it read through the RTF writer.
+#include "richtextfuzz.h"
+
 #include "richtext/richtext.h"
-
-#include <QGuiApplication>
-#include <QTextDocument>
-
-#include <cstdint>
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray block(reinterpret_cast<const char *>(data), qsizetype(size));
-    QTextDocument document;
-    Lesloper::readRtf(block, document);
-    Lesloper::writeRtf(document);
+    readAndWrite(data, size, Lesloper::readRtf, Lesloper::writeRtf);
     return 0;
 }

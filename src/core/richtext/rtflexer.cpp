@@ -1,5 +1,7 @@
 #include "richtext/rtflexer.h"
 
+#include "richtext/hexdigit.h"
+
 namespace Lesloper {
 
 namespace {
@@ -12,17 +14,6 @@ bool isLetter(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -66,10 +57,10 @@ RtfToken RtfLexer::controlWord()
     const char c = bytes[m_position];
     if (!isLetter(c)) {
         ++m_position;
-        if (c == '\'' && m_position + 1 < m_data.size() && hexValue(bytes[m_position]) >= 0
-            && hexValue(bytes[m_position + 1]) >= 0) {
+        if (c == '\'' && m_position + 1 < m_data.size() && hexDigitValue(bytes[m_position]) >= 0
+            && hexDigitValue(bytes[m_position + 1]) >= 0) {
             token.kind = RtfToken::Kind::HexByte;
-            token.symbol = char(hexValue(bytes[m_position]) * 16 + hexValue(bytes[m_position + 1]));
+            token.symbol = char(hexDigitValue(bytes[m_position]) * 16 + hexDigitValue(bytes[m_position + 1]));
             m_position += 2;
             return token;
         }

@@ -1,6 +1,7 @@
 #include "richtext/rvflexer.h"
 
 #include "richtext/bytecursor.h"
+#include "richtext/hexdigit.h"
 
 namespace Lesloper {
 
@@ -65,21 +66,6 @@ QString RvfLexer::readUtf16Line()
     return text;
 }
 
-namespace {
-
-int hexDigit(char digit)
-{
-    if (digit >= '0' && digit <= '9')
-        return digit - '0';
-    if (digit >= 'A' && digit <= 'F')
-        return digit - 'A' + 10;
-    if (digit >= 'a' && digit <= 'f')
-        return digit - 'a' + 10;
-    return -1;
-}
-
-} // namespace
-
 bool decodeHex(const QByteArray &hex, QByteArray &bytes)
 {
     bytes.clear();
@@ -87,8 +73,8 @@ bool decodeHex(const QByteArray &hex, QByteArray &bytes)
         return false;
     bytes.reserve(hex.size() / 2);
     for (qsizetype index = 0; index < hex.size(); index += 2) {
-        const int high = hexDigit(hex[index]);
-        const int low = hexDigit(hex[index + 1]);
+        const int high = hexDigitValue(hex[index]);
+        const int low = hexDigitValue(hex[index + 1]);
         if (high < 0 || low < 0)
             return false;
         bytes.append(char(high * 16 + low));
