@@ -16,6 +16,13 @@ constexpr int MaxDepth = 64;
 
 } // namespace
 
+DelphiValue::DelphiValue() = default;
+DelphiValue::DelphiValue(const DelphiValue &other) = default;
+DelphiValue::DelphiValue(DelphiValue &&other) noexcept = default;
+DelphiValue &DelphiValue::operator=(const DelphiValue &other) = default;
+DelphiValue &DelphiValue::operator=(DelphiValue &&other) noexcept = default;
+DelphiValue::~DelphiValue() = default;
+
 bool DelphiReader::failed() const
 {
     return m_cursor.failed();
@@ -149,16 +156,16 @@ DelphiProperties DelphiReader::readProperties()
         if (name.isEmpty())
             break;
         DelphiValue value = readValue();
-        properties.emplace_back(name, std::move(value));
+        properties.push_back({name, std::move(value)});
     }
     return properties;
 }
 
 const DelphiValue *findProperty(const DelphiProperties &properties, const char *name)
 {
-    for (const auto &[propertyName, value] : properties) {
-        if (propertyName == name)
-            return &value;
+    for (const DelphiProperty &property : properties) {
+        if (property.name == name)
+            return &property.value;
     }
     return nullptr;
 }

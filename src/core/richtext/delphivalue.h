@@ -4,17 +4,16 @@
 #include <QString>
 #include <QStringList>
 
-#include <utility>
 #include <vector>
 
 namespace Lesloper {
 
 class ByteCursor;
-struct DelphiValue;
+struct DelphiProperty;
 
 // Property name and value pairs of one object, in stream order; nested objects are flattened into dotted
 // names by the writer of the stream, so this stays a flat list.
-using DelphiProperties = std::vector<std::pair<QByteArray, DelphiValue>>;
+using DelphiProperties = std::vector<DelphiProperty>;
 
 // One value of Delphi's binary component streaming (the format style collections, tables and controls are
 // stored in inside RVF).
@@ -31,6 +30,20 @@ struct DelphiValue
     std::vector<DelphiProperties> items; // Collection
 
     bool isIntegral() const { return kind == Kind::Integer; }
+
+    // Defined where DelphiProperty is complete: the type is recursive through collections.
+    DelphiValue();
+    DelphiValue(const DelphiValue &other);
+    DelphiValue(DelphiValue &&other) noexcept;
+    DelphiValue &operator=(const DelphiValue &other);
+    DelphiValue &operator=(DelphiValue &&other) noexcept;
+    ~DelphiValue();
+};
+
+struct DelphiProperty
+{
+    QByteArray name;
+    DelphiValue value;
 };
 
 // Reads values from a cursor; a malformed value or nesting deeper than the limit fails the cursor.
