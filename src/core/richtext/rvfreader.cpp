@@ -61,7 +61,7 @@ bool RvfReader::readData(RvfLexer &lexer, Record &record)
         if (lexer.failed())
             return false;
     }
-    record.raw = lexer.data().mid(start, lexer.position() - start);
+    record.raw = QByteArrayView(lexer.data()).sliced(start, lexer.position() - start);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "richtext/rvfheader.h"
 #include "richtext/rvfstylesheet.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QStringList>
 
@@ -30,7 +31,7 @@ private:
         RvfHeader header;
         QList<QByteArray> lines;
         QStringList unicodeLines;
-        QByteArray raw; // the data lines as they stand in the block
+        QByteArrayView raw; // the data lines as they stand in the block
     };
 
     bool readRecord(RvfLexer &lexer);

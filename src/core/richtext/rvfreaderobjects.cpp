@@ -102,7 +102,7 @@ bool RvfReader::readOpaque(const Record &record)
     const bool small = header.type == RvfRecord::Hotspot || header.type == RvfRecord::Bullet;
     QTextImageFormat format = placeholderFormat(m_document, small ? QSize(16, 16) : QSize(32, 32));
     format.setProperty(RichTextProperty::OpaqueHeader, headerFields(header));
-    format.setProperty(RichTextProperty::OpaqueRecord, record.raw);
+    format.setProperty(RichTextProperty::OpaqueRecord, record.raw.toByteArray());
     if (header.type == RvfRecord::Hotspot && !header.tag.isEmpty()) {
         format.setAnchor(true);
         format.setAnchorHref(header.tag);

@@ -29,7 +29,13 @@ private:
     void writeBlock(const QTextBlock &block, QByteArray &out);
     void writeListMarker(const QTextBlock &block, int paraNo, QByteArray &out);
     void writeText(const QString &text, const QTextCharFormat &format, int &paraNo, int &options, QByteArray &out);
-    void writeRun(const QString &text, int styleNo, const QString &tag, int paraNo, int options, QByteArray &out);
+    struct Run
+    {
+        int styleNo = 0;
+        QString tag;
+        QString hint;
+    };
+    void writeRun(const QString &text, const Run &run, int paraNo, int options, QByteArray &out);
     void writeObject(const QTextImageFormat &format, int paraNo, int options, QByteArray &out);
     void writePicture(const QTextImageFormat &format, int paraNo, int options, QByteArray &out);
     void writeTable(QTextTable *table, QByteArray &out);

@@ -104,7 +104,7 @@ void RvfWriter::writeBlock(const QTextBlock &block, QByteArray &out)
     }
     // An empty paragraph, or a line break that ends one, still needs an item to stand in.
     if (paraNo >= 0)
-        writeRun(QString(), textStyle(lastFormat), QString(), paraNo, options, out);
+        writeRun(QString(), {textStyle(lastFormat), QString(), QString()}, paraNo, options, out);
 }
 
 void RvfWriter::writeListMarker(const QTextBlock &block, int paraNo, QByteArray &out)
@@ -122,8 +122,7 @@ void RvfWriter::writeListMarker(const QTextBlock &block, int paraNo, QByteArray 
 void RvfWriter::writeText(const QString &text, const QTextCharFormat &format, int &paraNo, int &options,
                           QByteArray &out)
 {
-    const int styleNo = textStyle(format);
-    const QString tag = format.isAnchor() ? format.anchorHref() : QString();
+    const Run run{textStyle(format), format.isAnchor() ? format.anchorHref() : QString(), format.toolTip()};
     qsizetype start = 0;
     for (qsizetype index = 0; index <= text.size(); ++index) {
         const QChar ch = index < text.size() ? text[index] : QChar();
@@ -131,7 +130,7 @@ void RvfWriter::writeText(const QString &text, const QTextCharFormat &format, in
         if (index < text.size() && !special)
             continue;
         if (index > start) {
-            writeRun(text.mid(start, index - start), styleNo, tag, paraNo, options, out);
+            writeRun(text.mid(start, index - start), run, paraNo, options, out);
             paraNo = -1;
             options = RvfOption::SameAsPrevious;
         }
@@ -142,8 +141,8 @@ void RvfWriter::writeText(const QString &text, const QTextCharFormat &format, in
             continue;
         }
         if (ch == u'\t')
-            out += numbers({RvfRecord::Tab, 0, paraNo, options, 0}) + ' ' + tagToken(tag) + ' '
-                   + QByteArray::number(styleNo) + "\r\n";
+            out += numbers({RvfRecord::Tab, 0, paraNo, options, 0}) + ' ' + tagToken(run.tag) + ' '
+                   + QByteArray::number(run.styleNo) + "\r\n";
         else if (ch == QChar::ObjectReplacementCharacter && format.isImageFormat())
             writeObject(format.toImageFormat(), paraNo, options, out);
         else
@@ -153,10 +152,12 @@ void RvfWriter::writeText(const QString &text, const QTextCharFormat &format, in
     }
 }
 
-void RvfWriter::writeRun(const QString &text, int styleNo, const QString &tag, int paraNo, int options,
-                         QByteArray &out)
+void RvfWriter::writeRun(const QString &text, const Run &run, int paraNo, int options, QByteArray &out)
 {
-    out += numbers({styleNo, 1, paraNo, options | RvfOption::Unicode, 0}) + ' ' + tagToken(tag) + "\r\n";
+    out += numbers({run.styleNo, 1, paraNo, options | RvfOption::Unicode, 0}) + ' ' + tagToken(run.tag);
+    if (!run.hint.isEmpty())
+        out += ' ' + quote(specialString(run.hint));
+    out += "\r\n";
     appendUtf16Line(out, text);
 }
 

@@ -79,6 +79,7 @@ void hyperlinks(QTextDocument &document)
     link.setAnchorHref(u"https://www.example.com/a?b=\"c\""_s);
     link.setFontUnderline(true);
     link.setForeground(QColor(0, 0x80, 0));
+    link.setToolTip(u"Open de site"_s);
     cursor.insertText(u"the site"_s, link);
     cursor.insertText(u" or "_s, font(u"Arial"_s, 10));
     QTextImageFormat picture = pictureFormat(document, RvfSamples::picture("PNG", QSize(8, 6)));
@@ -264,7 +265,8 @@ void TestRichTextRoundTrip::writesWhatTheOriginalEditorLoads()
     QVERIFY(rvf.startsWith("-8 1 3\r\n-7 0 -1 0 0 0 0 536870911\r\n-9 2 0 0 2 0 1\r\nRVStyle1\r\n"));
     // Text as Unicode items in binary form, links with their targets as quoted string tags.
     QVERIFY(rvf.contains("0 1 0 8 0 0\r\n" + RvfSamples::utf16(u"see "_s) + "\x29\x20"));
-    QVERIFY(rvf.contains(" 1 -1 9 0 \"https://www.example.com/a?b=\"\"c\"\"\"\r\n" + RvfSamples::utf16(u"the site"_s)));
+    QVERIFY(rvf.contains(" 1 -1 9 0 \"https://www.example.com/a?b=\"\"c\"\"\" \"Open de site\"\r\n"
+                         + RvfSamples::utf16(u"the site"_s)));
     QVERIFY(rvf.contains("-10 5 -1 1 2 \"#top\" 0\r\n\r\nTBitmap\r\nwidth=8\r\nheight=6\r\n"));
     // The styles it uses, with the link style marked as such; the paragraph and list styles and the layout.
     QVERIFY(rvf.contains(QByteArray("\x04Jump\x09", 6)));
