@@ -15,6 +15,22 @@ constexpr qint32 smallestBitmapInfoHeader = 12;
 constexpr qint32 fontStyleBits = FontRecord::Bold | FontRecord::Italic | FontRecord::Underline
                                  | FontRecord::StrikeOut;
 
+// Pictures and blocks make up most of a guide file. Handing them out as views into the file's own buffer,
+// instead of copies, keeps a loaded guide at about the size of its file and spares the copying. The view
+// shares the buffer's reference count, so it stays valid after the buffer is dropped and detaches on the
+// first write like any other shared QByteArray.
+QByteArray sharedSlice(const QByteArray &whole, qint64 offset, qint64 count)
+{
+    if (count == 0)
+        return QByteArray();
+    QByteArray slice = whole;
+    if (!slice.data_ptr().d_ptr()) // raw data owned elsewhere: a view could outlive it
+        return QByteArray(whole.constData() + offset, count);
+    slice.data_ptr().ptr += offset;
+    slice.data_ptr().size = count;
+    return slice;
+}
+
 } // namespace
 
 StreamReader::StreamReader(const QByteArray &data)
@@ -31,8 +47,10 @@ bool StreamReader::expect(qint64 count, qint64 unitSize)
 
 const char *StreamReader::take(qint64 count)
 {
-    if (!expect(count, 1))
+    if (m_error || count < 0 || count > remaining()) {
+        m_error = true;
         return nullptr;
+    }
     const char *at = m_data.constData() + m_position;
     m_position += count;
     return at;
@@ -68,8 +86,8 @@ void StreamReader::skip(qint64 count)
 
 QByteArray StreamReader::readBytes(qint64 count)
 {
-    const char *at = take(count);
-    return at ? QByteArray(at, count) : QByteArray();
+    const qint64 offset = m_position;
+    return take(count) ? sharedSlice(m_data, offset, count) : QByteArray();
 }
 
 QString StreamReader::readText()

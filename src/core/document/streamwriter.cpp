@@ -16,18 +16,17 @@ constexpr qint64 bufferSize = 64 * 1024;
 } // namespace
 
 StreamWriter::StreamWriter(QIODevice &device)
-    : m_device(device)
+    : m_device(device), m_buffer(new char[bufferSize])
 {
-    m_buffer.reserve(bufferSize);
 }
 
 StreamWriter::~StreamWriter() = default;
 
 void StreamWriter::flush()
 {
-    if (!m_error && !m_buffer.isEmpty() && m_device.write(m_buffer) != m_buffer.size())
+    if (!m_error && m_used > 0 && m_device.write(m_buffer.get(), m_used) != m_used)
         m_error = true;
-    m_buffer.clear();
+    m_used = 0;
 }
 
 bool StreamWriter::finish()
@@ -36,18 +35,29 @@ bool StreamWriter::finish()
     return !m_error;
 }
 
+// Room for size bytes in the buffer, or nullptr when they are too many to go through it.
+char *StreamWriter::reserve(qint64 size)
+{
+    if (m_used + size > bufferSize)
+        flush();
+    if (size >= bufferSize)
+        return nullptr;
+    char *at = m_buffer.get() + m_used;
+    m_used += size;
+    m_position += size;
+    return at;
+}
+
 void StreamWriter::append(const char *data, qint64 size)
 {
-    m_position += size;
-    if (m_buffer.size() + size > bufferSize)
-        flush();
-    if (size >= bufferSize) {
-        // Pictures and large blocks go straight to the device instead of through the buffer.
-        if (!m_error && m_device.write(data, size) != size)
-            m_error = true;
+    if (char *at = reserve(size)) {
+        std::memcpy(at, data, size);
         return;
     }
-    m_buffer.append(data, size);
+    // Pictures and large blocks go straight to the device.
+    m_position += size;
+    if (!m_error && m_device.write(data, size) != size)
+        m_error = true;
 }
 
 void StreamWriter::writeInt32(qint32 value)
@@ -79,12 +89,17 @@ void StreamWriter::writeBytes(const QByteArray &bytes)
 
 void StreamWriter::writeText(const QString &text, const char *field)
 {
-    bool lossy = false;
-    const QByteArray bytes = encodeWindows1252(text, &lossy);
-    if (lossy && !m_lossyFields.contains(QLatin1String(field)))
+    writeInt32(static_cast<qint32>(text.size()));
+    bool complete = true;
+    if (char *at = reserve(text.size())) {
+        complete = encodeWindows1252(text, at);
+    } else {
+        bool lossy = false;
+        append(encodeWindows1252(text, &lossy).constData(), text.size());
+        complete = !lossy;
+    }
+    if (!complete && !m_lossyFields.contains(QLatin1String(field)))
         m_lossyFields.append(QLatin1String(field));
-    writeInt32(static_cast<qint32>(bytes.size()));
-    writeBytes(bytes);
 }
 
 void StreamWriter::writeFont(const FontRecord &font, const char *field)

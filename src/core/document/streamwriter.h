@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -42,11 +43,13 @@ public:
     const QStringList &lossyFields() const { return m_lossyFields; }
 
 private:
+    char *reserve(qint64 size);
     void append(const char *data, qint64 size);
     void flush();
 
     QIODevice &m_device;
-    QByteArray m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    qint64 m_used = 0;
     qint64 m_position = 0;
     bool m_error = false;
     QStringList m_lossyFields;

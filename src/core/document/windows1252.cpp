@@ -40,9 +40,19 @@ bool fromUnicode(char16_t ch, char *out)
 QString decodeWindows1252(const char *data, qsizetype size)
 {
     QString text(size, Qt::Uninitialized);
-    QChar *out = text.data();
-    for (qsizetype i = 0; i < size; ++i)
-        out[i] = QChar(toUnicode(static_cast<unsigned char>(data[i])));
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(data);
+    // Guide text is nearly all ASCII: a branch-free widening loop that the compiler vectorises, then a
+    // second pass only when a byte of the 0x80..0x9F range may need its table value.
+    unsigned char seen = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        out[i] = in[i];
+        seen |= in[i];
+    }
+    if (seen & 0x80) {
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = toUnicode(in[i]);
+    }
     return text;
 }
 
@@ -51,20 +61,33 @@ QString decodeWindows1252(const QByteArray &bytes)
     return decodeWindows1252(bytes.constData(), bytes.size());
 }
 
+bool encodeWindows1252(const QString &text, char *out)
+{
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype size = text.size();
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < size; ++i) { // vectorised, like the decoder's first pass
+        out[i] = static_cast<char>(in[i]);
+        seen |= in[i];
+    }
+    if (seen < 0x80)
+        return true;
+    bool complete = true;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!fromUnicode(in[i], &out[i])) {
+            out[i] = '?';
+            complete = false;
+        }
+    }
+    return complete;
+}
+
 QByteArray encodeWindows1252(const QString &text, bool *lossy)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    bool lost = false;
-    char *out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t ch = text.at(i).unicode();
-        if (!fromUnicode(ch, &out[i])) {
-            out[i] = '?';
-            lost = true;
-        }
-    }
+    const bool complete = encodeWindows1252(text, bytes.data());
     if (lossy)
-        *lossy = lost;
+        *lossy = !complete;
     return bytes;
 }
 

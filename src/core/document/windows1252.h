@@ -12,5 +12,7 @@ QString decodeWindows1252(const char *data, qsizetype size);
 
 // A character that Windows-1252 cannot hold becomes '?'; *lossy is set when that happened.
 QByteArray encodeWindows1252(const QString &text, bool *lossy = nullptr);
+// The same into out, which has room for text.size() bytes; returns true when nothing was lost.
+bool encodeWindows1252(const QString &text, char *out);
 
 } // namespace Lesloper

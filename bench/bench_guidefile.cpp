@@ -1,0 +1,197 @@
+// Loads and saves a large guide and compares both with moving the same bytes without parsing: a guide of
+// 20,000 items five levels deep, each with a 2 KiB comment and ten file names, and four full-HD bitmaps.
+// Goals: load at most 2x the plain read, save at most 1.5x the plain atomic write, peak memory at most
+// the file size plus 80 MiB.
+#include "document/atomicsave.h"
+#include "document/guidefile.h"
+#include "document/notifier.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <malloc.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace Lesloper;
+
+namespace {
+
+constexpr int itemCount = 20000;
+constexpr int depth = 5;
+constexpr int fanOut = 8;
+constexpr int runs = 5;
+
+QByteArray fullHdBitmap(char seed)
+{
+    const qint32 width = 1920, height = 1080, pixelBytes = width * 3 * height;
+    QByteArray bmp(54 + pixelBytes, seed);
+    char *h = bmp.data();
+    const auto put32 = [h](int at, qint32 value) { qToLittleEndian(value, h + at); };
+    h[0] = 'B', h[1] = 'M';
+    put32(2, 54 + pixelBytes), put32(6, 0), put32(10, 54), put32(14, 40), put32(18, width), put32(22, height);
+    qToLittleEndian<quint16>(1, h + 26);
+    qToLittleEndian<quint16>(24, h + 28);
+    put32(30, 0), put32(34, pixelBytes), put32(38, 2835), put32(42, 2835), put32(46, 0), put32(50, 0);
+    return bmp;
+}
+
+void fillItem(tstarter &item, int number)
+{
+    item.caption = QStringLiteral("Opdracht %1").arg(number);
+    item.kind = kindStatistics;
+    item.hasComment = true;
+    item.comment = QByteArray(2048, static_cast<char>('a' + number % 26));
+    QString *const files[] = {&item.statDataFile, &item.statIniFile, &item.graphDataFile, &item.graphIniFile,
+                              &item.extraProgram, &item.extraProgramFile, &item.associationFile,
+                              &item.mediaFile, &item.linkedGuide, &item.statOnTopFile};
+    for (QString *file : files)
+        *file = QStringLiteral("materiaal\\hoofdstuk%1\\bestand%2.dat").arg(number % 12).arg(number);
+}
+
+void addChildren(tstartplanning &guide, tstarter &parent, int level, int &made)
+{
+    for (int i = 0; i < fanOut && made < itemCount; ++i) {
+        tstarter *child = parent.addChild(newItem(guide));
+        fillItem(*child, ++made);
+        if (level < depth)
+            addChildren(guide, *child, level + 1, made);
+    }
+}
+
+std::unique_ptr<tstartplanning> largeGuide()
+{
+    auto guide = newGuide(301, 105, false);
+    guide->root->children.clear();
+    int made = 0;
+    while (made < itemCount)
+        addChildren(*guide, *guide->root, 1, made);
+    guide->leftPictureBmp = fullHdBitmap('l');
+    guide->middlePictureBmp = fullHdBitmap('m');
+    guide->rightPictureBmp = fullHdBitmap('r');
+    guide->backgroundBmp = fullHdBitmap('b');
+    return guide;
+}
+
+struct Timing
+{
+    double wallMs = 1e300;
+    double cpuMs = 1e300; // this thread's processor time, user and system: steadier on a busy machine
+};
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The best of several runs: the page cache is warm for every variant alike. prepare runs before each
+// timed run, outside the timing (to drop what the previous run left).
+Timing bestOf(const std::function<void()> &run, const std::function<void()> &prepare = [] {})
+{
+    Timing best;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
+        timer.start();
+        run();
+        best.wallMs = std::min(best.wallMs, timer.nsecsElapsed() / 1e6);
+        best.cpuMs = std::min(best.cpuMs, threadCpuMs() - cpuStart);
+    }
+    return best;
+}
+
+void printComparison(const char *what, const char *plain, const Timing &a, const Timing &b, double goal)
+{
+    std::printf("%-22s %8.1f ms wall %8.1f ms cpu\n", what, a.wallMs, a.cpuMs);
+    std::printf("%-22s %8.1f ms wall %8.1f ms cpu\n", plain, b.wallMs, b.cpuMs);
+    std::printf("%-22s %8.2f    wall %8.2f    cpu   (goal <= %.2f)\n", "  ratio", a.wallMs / b.wallMs,
+                a.cpuMs / b.cpuMs, goal);
+}
+
+void check(bool ok, const QString &error)
+{
+    if (!ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::exit(1);
+    }
+}
+
+// Peak resident memory since the last reset, from the kernel's high-water mark.
+double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir;
+    SilentNotifier notifier;
+    QString error;
+    const QString path = dir.filePath(QStringLiteral("groot.lsr"));
+    auto guide = largeGuide();
+    guide->filePath = path;
+    resetPeakMemory();
+    const Timing save = bestOf([&] { check(saveGuide(*guide, notifier, &error), error); });
+    const double savePeak = peakMemoryMiB();
+    guide.reset(); // only one large guide at a time, as in the program
+    malloc_trim(0); // the generator's freed heap would otherwise count towards the load's peak
+    const qint64 size = QFileInfo(path).size();
+    const QByteArray chunk(64 * 1024, 'x');
+    const Timing plainWrite = bestOf([&] {
+        const auto writeChunks = [&](QIODevice &device) {
+            for (qint64 left = size; left > 0; left -= chunk.size()) {
+                if (device.write(chunk.constData(), std::min<qint64>(left, chunk.size())) < 0)
+                    return false;
+            }
+            return true;
+        };
+        check(writeFileAtomically(dir.filePath(QStringLiteral("kaal.bin")), writeChunks, &error), error);
+    });
+    const Timing plainRead = bestOf([&] {
+        QFile file(path);
+        check(file.open(QIODevice::ReadOnly) && file.readAll().size() == size, file.errorString());
+    });
+    resetPeakMemory();
+    GuideLoadResult loaded;
+    const Timing load = bestOf(
+        [&] {
+            loaded = loadGuide(path, notifier);
+            check(loaded.ok(), loaded.error);
+        },
+        [&] { loaded = GuideLoadResult(); });
+    const double loadPeak = peakMemoryMiB();
+    const double fileMiB = size / (1024.0 * 1024.0);
+    std::printf("guide file             %10.1f MiB (%d items, depth %d)\n", fileMiB, itemCount, depth);
+    printComparison("load", "plain read", load, plainRead, 2.0);
+    printComparison("save", "plain atomic write", save, plainWrite, 1.5);
+    std::printf("peak memory, saving    %10.1f MiB (file + %.1f MiB)\n", savePeak, savePeak - fileMiB);
+    std::printf("peak memory, loading   %10.1f MiB (file + %.1f MiB)\n", loadPeak, loadPeak - fileMiB);
+    const double peak = std::max(savePeak, loadPeak);
+    std::printf("peak memory            %10.1f MiB (file + %.1f MiB, goal <= file + 80)\n", peak, peak - fileMiB);
+    return 0;
+}
