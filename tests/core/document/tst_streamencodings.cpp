@@ -21,6 +21,7 @@ private Q_SLOTS:
     void jpegCount_data();
     void jpegCount();
     void errorIsSticky();
+    void blocksOutliveAndDetachFromTheData();
     void writtenBytes_data();
     void writtenBytes();
     void writerTracksPositionAndLossyFields();
@@ -180,6 +181,22 @@ void tst_StreamEncodings::errorIsSticky()
     QCOMPARE(in.readBool(), false);
     QCOMPARE(in.readText(), QString());
     QCOMPARE(in.position(), position);
+}
+
+void tst_StreamEncodings::blocksOutliveAndDetachFromTheData()
+{
+    QByteArray first, second;
+    {
+        QByteArray data = GuideBytes().block("eerste").block("tweede").bytes();
+        StreamReader in(data);
+        first = in.loadBlock();
+        second = in.loadBlock();
+        data.fill('#'); // the caller's buffer changes; what was read must not
+    }
+    first.append("!!"); // must not run into the second block
+    second[0] = 'T';
+    QCOMPARE(first, QByteArray("eerste!!"));
+    QCOMPARE(second, QByteArray("Tweede"));
 }
 
 void tst_StreamEncodings::writtenBytes_data()
