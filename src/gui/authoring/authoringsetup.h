@@ -1,0 +1,70 @@
+#pragma once
+
+#include "authoring/unsavedchanges.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QMenu;
+
+namespace Lesloper {
+
+class ButtonColumn;
+class ItemEditorPanel;
+class ItemTreeEditor;
+class Notifier;
+class Platform;
+class RelativePathsDialog;
+class TForm3;
+class Trichviewform;
+class TstarterForm;
+
+// Puts the authoring environment into the main window: the button column, the tree editing of TreeView1,
+// the property pages and comment editor, the commands of the authoring menus that belong to them, Ctrl+S,
+// and the question about unsaved changes when the window closes. Lives as long as the window.
+class AuthoringSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    AuthoringSetup(TstarterForm &form, Platform &platform, Notifier &notifier);
+    ~AuthoringSetup() override;
+
+    ItemEditorPanel *itemEditor() const { return m_panel; }
+    ItemTreeEditor *treeEditor() const { return m_treeEditor; }
+    ButtonColumn *buttonColumn() const { return m_buttons; }
+    const UnsavedChanges &unsavedChanges() const { return m_unsaved; }
+
+    void Tekstopdracht1Click();
+    void Relatievepaden1Click();
+    void PlekBasissoftware1Click(const QString &commandCaption);
+    void saveShortcut();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setupBuildPage();
+    void setupPopupMenu();
+    void connectCommands();
+    void connectCommand(const QString &actionName, const std::function<void()> &handler);
+    bool buildPageShown() const;
+    QString iniPath() const;
+    // False when the window must stay open.
+    bool mayClose();
+
+    TstarterForm &m_form;
+    Platform &m_platform;
+    Notifier &m_notifier;
+    ItemEditorPanel *m_panel;
+    ItemTreeEditor *m_treeEditor = nullptr;
+    ButtonColumn *m_buttons = nullptr;
+    QMenu *m_popupMenu = nullptr;
+    Trichviewform *m_editorWindow = nullptr;
+    RelativePathsDialog *m_relativePaths = nullptr;
+    TForm3 *m_baseSoftware = nullptr;
+    UnsavedChanges m_unsaved;
+};
+
+} // namespace Lesloper

@@ -1,0 +1,189 @@
+#include "authoring/itemtreeeditor.h"
+
+#include "authoring/itemeditorpanel.h"
+#include "authoring/itemtreecommands.h"
+#include "dialogs/asktext.h"
+#include "dialogs/messagebox.h"
+#include "document/tstartplanning.h"
+#include "mainwindow/guidemodel.h"
+
+#include <QScopedValueRollback>
+#include <QShortcut>
+#include <QTreeView>
+#include <QUndoStack>
+
+#include <functional>
+
+namespace Lesloper {
+
+ItemTreeEditor::ItemTreeEditor(QTreeView *tree, GuideModel *model, ItemEditorPanel *panel, ItemTreeHost host,
+                               QObject *parent)
+    : QObject(parent), m_tree(tree), m_model(model), m_panel(panel), m_host(std::move(host)),
+      m_undoStack(new QUndoStack(this))
+{
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree->setIndentation(19);
+    connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this, &ItemTreeEditor::selectionChanged);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &ItemTreeEditor::forgetGuide);
+    setupShortcuts();
+}
+
+void ItemTreeEditor::setupShortcuts()
+{
+    // Bound to the tree, so that the comment editor keeps its own undo and Delete.
+    const QList<std::pair<QKeySequence, std::function<void()>>> keys{
+        {QKeySequence(Qt::Key_Insert), [this] { maakopdracht(0); }},
+        {QKeySequence(Qt::Key_Delete), [this] { BitBtn7Click(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { undo(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redo(); }},
+    };
+    for (const auto &[key, handler] : keys) {
+        auto *shortcut = new QShortcut(key, m_tree, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    }
+}
+
+void ItemTreeEditor::undo()
+{
+    replayHistory([this] { m_undoStack->undo(); });
+}
+
+void ItemTreeEditor::redo()
+{
+    replayHistory([this] { m_undoStack->redo(); });
+}
+
+void ItemTreeEditor::replayHistory(const std::function<void()> &step)
+{
+    // The item shown keeps what the author typed, whatever the step does to the selection.
+    if (tstarter *item = currentItem(); item && m_host.buildPageShown())
+        m_panel->commitPendingEdits(*item);
+    {
+        const QScopedValueRollback quiet(m_rearranging, true);
+        step();
+    }
+    m_host.toonstarter();
+}
+
+tstarter *ItemTreeEditor::currentItem() const
+{
+    return m_model->itemAt(m_tree->currentIndex());
+}
+
+void ItemTreeEditor::forgetGuide()
+{
+    // The commands point into the guide that is about to go.
+    m_undoStack->clear();
+    m_panel->showItem(nullptr);
+}
+
+void ItemTreeEditor::selectionChanged(const QModelIndex &, const QModelIndex &previous)
+{
+    if (m_rearranging)
+        return;
+    if (tstarter *left = m_model->itemAt(previous); left && m_host.buildPageShown())
+        m_panel->commitPendingEdits(*left);
+    m_host.toonstarter();
+}
+
+void ItemTreeEditor::select(tstarter *item)
+{
+    const QModelIndex index = m_model->indexOf(item);
+    m_tree->scrollTo(index);
+    m_tree->setCurrentIndex(index);
+}
+
+void ItemTreeEditor::maakopdracht(int mode)
+{
+    tstarter *selected = currentItem();
+    QString caption = QStringLiteral("Nieuw Item");
+    if (mode == 1 && selected)
+        caption = QStringLiteral("Nieuw deel item of item ") + selected->caption;
+    else
+        mode = 0;
+    QString name;
+    if (askText(caption, QStringLiteral("Geef naam"), name)) {
+        if (selected && m_host.buildPageShown())
+            m_panel->commitPendingEdits(*selected);
+        tstartplanning *guide = m_host.guide();
+        tstarter *parent = mode == 1 ? selected : selected ? selected->parent : guide->root.get();
+        auto *command =
+            new InsertItemCommand(m_model, {parent, static_cast<int>(parent->children.size())}, newItem(*guide, name));
+        m_undoStack->push(command);
+        select(command->item());
+    }
+    m_host.toonstarter();
+    if (m_host.buildPageShown())
+        m_panel->applySavedFont();
+}
+
+void ItemTreeEditor::BitBtn7Click()
+{
+    tstarter *item = currentItem();
+    if (!item)
+        return;
+    const auto answer = messageBox(QStringLiteral("Wil je item %1 verwijderen?").arg(item->caption), QString(),
+                                   MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    {
+        const QScopedValueRollback quiet(m_rearranging, true);
+        m_undoStack->push(new RemoveItemCommand(m_model, item));
+    }
+    m_host.toonstarter();
+}
+
+bool ItemTreeEditor::moveItem(tstarter &item, TreePosition to)
+{
+    for (const tstarter *up = to.parent; up; up = up->parent) {
+        if (up == &item)
+            return false;
+    }
+    const QScopedValueRollback quiet(m_rearranging, true);
+    const bool wasCurrent = currentItem() == &item;
+    m_undoStack->push(new MoveItemCommand(m_model, &item, to));
+    if (wasCurrent)
+        select(&item);
+    return true;
+}
+
+void ItemTreeEditor::moveSelected(std::optional<TreePosition> (*target)(const tstarter &))
+{
+    if (tstarter *item = currentItem()) {
+        if (const std::optional<TreePosition> to = target(*item))
+            moveItem(*item, *to);
+    }
+}
+
+void ItemTreeEditor::rename(tstarter &item, const QString &caption)
+{
+    if (caption != item.caption)
+        m_undoStack->push(new RenameItemCommand(m_model, &item, caption));
+}
+
+void ItemTreeEditor::Button4Click()
+{
+    tstarter *remembered = currentItem();
+    m_tree->collapseAll();
+    if (remembered) {
+        tstarter *visible = remembered;
+        while (visible->parent && visible->parent->parent)
+            visible = visible->parent;
+        if (visible != remembered)
+            select(visible);
+    }
+    m_host.toonstarter();
+}
+
+void ItemTreeEditor::Button5Click()
+{
+    m_tree->expandAll();
+}
+
+void ItemTreeEditor::Edit1Click()
+{
+    if (m_tree->currentIndex().isValid())
+        m_tree->edit(m_tree->currentIndex());
+}
+
+} // namespace Lesloper

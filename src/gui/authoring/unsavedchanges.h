@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace Lesloper {
+
+class tstartplanning;
+
+// Tells whether the guide holds changes that its file does not. It compares what saving would write now
+// with what was written when the guide became current, or with the file when that has been written since,
+// so that every way of saving counts and merely opening an older file version does not.
+class UnsavedChanges
+{
+public:
+    void remember(const tstartplanning &guide);
+    bool hasUnsavedChanges(const tstartplanning &guide) const;
+
+private:
+    QByteArray m_writtenAtStart;
+    QByteArray m_fileAtStart;
+};
+
+} // namespace Lesloper
