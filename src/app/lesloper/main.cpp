@@ -1,3 +1,4 @@
+#include "authoring/authoringsetup.h"
 #include "dialogs/messageboxnotifier.h"
 #include "mainwindow/tstarterform.h"
 #include "platform/guiplatform.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     environment.showHelp = [&platform](QWidget *owner) { platform.showHelp(owner); };
 
     Lesloper::TstarterForm form(std::move(environment));
+    new Lesloper::AuthoringSetup(form, platform, notifier); // owned by the form
     form.show();
     return app.exec();
 }
