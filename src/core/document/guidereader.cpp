@@ -113,22 +113,26 @@ void GuideFieldReader::readColoursAndLegacyText(tstartplanning &guide)
     guide.titleBackColour = intSince(GuideVersion::panelSizes, 0);
 }
 
+// Files before version 7 store no panel sizes.
+void setOldestPanelSizes(tstartplanning &guide)
+{
+    guide.listPanelWidth = 320;
+    guide.logbookOn = false;
+    guide.commentPanelHeight = 79;
+    guide.belowCommentHeight = 51;
+    guide.legacyWidth1 = 79;
+    guide.leftBandWidth = 91;
+    guide.commentColumnWidth = 301;
+    guide.gapColumnWidth = 105;
+    guide.commentTopHeight = 49;
+    guide.bottomBandHeight = 40;
+    guide.topBandHeight = 40;
+}
+
 void GuideFieldReader::readPanelSizes(tstartplanning &guide)
 {
-    if (!has(GuideVersion::panelSizes)) {
-        guide.listPanelWidth = 320;
-        guide.logbookOn = false;
-        guide.commentPanelHeight = 79;
-        guide.belowCommentHeight = 51;
-        guide.legacyWidth1 = 79;
-        guide.leftBandWidth = 91;
-        guide.commentColumnWidth = 301;
-        guide.gapColumnWidth = 105;
-        guide.commentTopHeight = 49;
-        guide.bottomBandHeight = 40;
-        guide.topBandHeight = 40;
-        return;
-    }
+    if (!has(GuideVersion::panelSizes))
+        return setOldestPanelSizes(guide);
     guide.listPanelWidth = m_in.readInt32();
     if (guide.listPanelWidth < 10)
         guide.listPanelWidth = 220;
