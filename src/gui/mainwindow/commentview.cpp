@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <memory>
 
 namespace Lesloper {
 
@@ -17,10 +18,29 @@ CommentView::CommentView(QWidget *parent)
     setMouseTracking(true);
 }
 
-int CommentView::documentHeight()
+void CommentView::showDocument(QTextDocument *document, int viewWidth)
 {
-    document()->setTextWidth(viewport()->width());
-    return static_cast<int>(std::ceil(document()->size().height()));
+    measure(*document, viewWidth);
+    document->setParent(this);
+    setDocument(document); // deletes the previous comment, a child of the view as well
+}
+
+int CommentView::documentHeight(int viewWidth)
+{
+    if (viewWidth != m_measuredWidth) {
+        // Measured on a copy: the view keeps laying out its own document lazily, at its own width.
+        std::unique_ptr<QTextDocument> copy(document()->clone());
+        measure(*copy, viewWidth);
+    }
+    return m_measuredHeight;
+}
+
+int CommentView::measure(QTextDocument &document, int viewWidth)
+{
+    document.setTextWidth(qMax(1, viewWidth - 2 * frameWidth()));
+    m_measuredHeight = static_cast<int>(std::ceil(document.size().height()));
+    m_measuredWidth = viewWidth;
+    return m_measuredHeight;
 }
 
 void CommentView::mouseMoveEvent(QMouseEvent *event)

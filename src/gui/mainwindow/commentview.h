@@ -13,8 +13,12 @@ class CommentView : public QTextEdit
 public:
     explicit CommentView(QWidget *parent = nullptr);
 
-    // Formatted height of the document at the view's current width.
-    int documentHeight();
+    // Shows a document read elsewhere, measured first at the width the view will have; the view takes it
+    // over.
+    void showDocument(QTextDocument *document, int viewWidth);
+    // Formatted height of the document when the view is that wide, remembered per width: a full layout
+    // of a long comment is the costly part of showing it.
+    int documentHeight(int viewWidth);
 
 Q_SIGNALS:
     void jump(const QString &target);
@@ -22,6 +26,12 @@ Q_SIGNALS:
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int measure(QTextDocument &document, int viewWidth);
+
+    int m_measuredWidth = -1;
+    int m_measuredHeight = 0;
 };
 
 } // namespace Lesloper

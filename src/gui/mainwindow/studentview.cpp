@@ -179,10 +179,9 @@ void StudentView::applyPanes()
                  {wanted.leftBandWidth, wanted.listPanelWidth, wanted.gapColumnWidth, wanted.commentColumnWidth, 0}, 4);
     int commentHeight = 0;
     if (!m_commentPanel->isHidden()) {
-        QTextDocument *document = m_commentView->document();
-        document->setTextWidth(qMax(1, wanted.commentColumnWidth));
         commentHeight = StudentLayout::commentPanelHeight(m_commentTitle->sizeHint().height(),
-                                                          qCeil(document->size().height()), m_columns->height(),
+                                                          m_commentView->documentHeight(wanted.commentColumnWidth),
+                                                          m_columns->height(),
                                                           2 * listTitleHeight, wanted.commentTopHeight);
     }
     setPaneSizes(m_commentColumn, {wanted.commentTopHeight, commentHeight, 0}, 2);
@@ -222,12 +221,14 @@ void StudentView::showComment(const tstarter &item)
     m_commentTitle->setText(QStringLiteral("   ") + item.caption);
     m_commentPanel->setVisible(item.hasComment);
     if (item.hasComment && item.comment) {
-        m_commentView->clear();
-        // A block that cannot be read fully still shows what was read.
+        // Read into a document of its own, so that the view lays it out once instead of after every
+        // paragraph; a block that cannot be read fully still shows what was read.
+        auto *document = new QTextDocument;
         if (item.commentIsRtf)
-            readRtf(*item.comment, *m_commentView->document());
+            readRtf(*item.comment, *document);
         else
-            readRvf(*item.comment, *m_commentView->document());
+            readRvf(*item.comment, *document);
+        m_commentView->showDocument(document, m_knownSizes.commentColumnWidth);
     }
     applyPanes();
 }

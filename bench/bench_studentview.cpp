@@ -1,0 +1,166 @@
+// Times the student view's two frequent costs: selecting an item whose comment is a 20 KiB RVF document,
+// and one window resize with a 1920x1080 JPEG background. Each figure is the median of many runs and
+// includes a synchronous repaint of the window, so it is what the student waits for.
+#include "document/guidefile.h"
+#include "document/notifier.h"
+#include "mainwindow/guidemodel.h"
+#include "mainwindow/tstarterform.h"
+#include "platform/platform.h"
+#include "richtext/richtext.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Lesloper;
+
+namespace {
+
+class NoPlatform final : public Platform
+{
+public:
+    bool startCommandLine(const QString &, const QString &) override { return false; }
+    bool openWithDesktop(const QString &, const QString &) override { return false; }
+    void beep() override {}
+};
+
+// A comment of at least 20 KiB: headed paragraphs with bold, coloured and linked words.
+tRVF largeComment()
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat plain;
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setForeground(QColor(0, 0, 160));
+    tRVF block;
+    for (int paragraph = 0; block.size() < 20 * 1024; ++paragraph) {
+        cursor.insertText(QStringLiteral("Opdracht %1. ").arg(paragraph), bold);
+        cursor.insertText(QStringLiteral("Lees de tekst, bekijk de grafiek en beantwoord de vragen over de "
+                                         "gegevens in de tabel. Schrijf je antwoord op en vergelijk het met "
+                                         "dat van je buurman. "),
+                          plain);
+        cursor.insertBlock();
+        if (paragraph % 10 == 9)
+            block = writeRvf(document);
+    }
+    return block;
+}
+
+QByteArray backgroundJpeg()
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 1920, 1080);
+    gradient.setColorAt(0, QColor(30, 90, 200));
+    gradient.setColorAt(1, QColor(200, 240, 160));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QString writeBenchGuide(const QString &folder)
+{
+    auto guide = newGuide(301, 105, false);
+    guide->root->children.clear();
+    guide->backgroundJpeg = backgroundJpeg();
+    guide->root->addChild(newItem(*guide, QStringLiteral("Kort")));
+    tstarter *large = guide->root->addChild(newItem(*guide, QStringLiteral("Lang commentaar")));
+    large->hasComment = true;
+    large->comment = largeComment();
+    std::fprintf(stdout, "comment: %lld bytes of RVF\n", static_cast<long long>(large->comment->size()));
+    guide->fileName = guide->filePath = folder + QStringLiteral("/bench.lsr");
+    SilentNotifier notifier;
+    QString error;
+    if (!saveGuide(*guide, notifier, &error))
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    return guide->filePath;
+}
+
+struct Timing
+{
+    double median;
+    double fastest; // the machine is shared: the fastest run shows the cost without other load
+};
+
+// prepare runs untimed before each timed step.
+template<typename Prepare, typename Step>
+Timing timeRuns(int runs, Prepare prepare, Step step)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        prepare(run);
+        QElapsedTimer timer;
+        timer.start();
+        step(run);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front()};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    NoPlatform platform;
+    SilentNotifier notifier;
+    FormEnvironment environment;
+    environment.platform = &platform;
+    environment.notifier = &notifier;
+    environment.programFolder = folder.path();
+    environment.arguments = {writeBenchGuide(folder.path())};
+    environment.findProgram = [](const QString &) { return QString(); };
+    TstarterForm form(std::move(environment));
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1600, 900);
+    form.show();
+    QApplication::processEvents();
+
+    QTreeView *list = form.TreeView2();
+    const QModelIndex shortItem = form.guideModel()->index(0, 0);
+    const QModelIndex largeItem = form.guideModel()->index(1, 0);
+    const tRVF comment = *form.guideModel()->itemAt(largeItem)->comment;
+    const auto nothing = [](int) {};
+    const Timing read = timeRuns(101, nothing, [&](int) {
+        QTextDocument document;
+        readRvf(comment, document);
+    });
+    const Timing select = timeRuns(
+        101,
+        [&](int) {
+            list->setCurrentIndex(shortItem);
+            form.repaint();
+        },
+        [&](int) {
+            list->setCurrentIndex(largeItem);
+            form.repaint();
+        });
+    const Timing resize = timeRuns(101, nothing, [&](int run) {
+        form.resize(run % 2 ? QSize(1600, 900) : QSize(1700, 950));
+        form.repaint();
+    });
+    std::printf("reading the comment alone: median %.2f ms, fastest %.2f ms\n", read.median, read.fastest);
+    std::printf("select item with 20 KiB RVF comment, repainted: median %.2f ms, fastest %.2f ms (goal < 16)\n",
+                select.median, select.fastest);
+    std::printf("resize with 1920x1080 JPEG background, repainted: median %.2f ms, fastest %.2f ms (goal < 16)\n",
+                resize.median, resize.fastest);
+    return 0;
+}
