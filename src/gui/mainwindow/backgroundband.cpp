@@ -5,10 +5,19 @@
 
 namespace Lesloper {
 
+void BackgroundCanvas::setPicture(const QImage &picture)
+{
+    if (picture.cacheKey() == m_picture.cacheKey() && picture.isNull() == m_picture.isNull())
+        return;
+    m_picture = picture;
+    m_stale = true;
+}
+
 void BackgroundCanvas::render(QSize size)
 {
-    if (size.isEmpty())
+    if (size.isEmpty() || (!m_stale && m_pixmap.size() == size))
         return;
+    m_stale = false;
     if (m_pixmap.size() != size)
         m_pixmap = QPixmap(size);
     if (m_picture.isNull()) {

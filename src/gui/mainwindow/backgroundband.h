@@ -14,7 +14,8 @@ class BackgroundCanvas
 {
 public:
     // The decoded background picture, or a null image for the plain blue background.
-    void setPicture(const QImage &picture) { m_picture = picture; }
+    void setPicture(const QImage &picture);
+    // Renders again only when the size or the picture changed.
     void render(QSize size);
     void setAnchor(QWidget *anchor) { m_anchor = anchor; }
 
@@ -24,6 +25,7 @@ public:
 private:
     QImage m_picture;
     QPixmap m_pixmap;
+    bool m_stale = true;
     QPointer<QWidget> m_anchor;
 };
 

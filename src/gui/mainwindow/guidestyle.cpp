@@ -77,4 +77,15 @@ QImage decodePicture(const BitmapBytes &bitmap, const JpegBytes &jpeg)
     return {};
 }
 
+const QImage &DecodedPicture::update(const BitmapBytes &bitmap, const JpegBytes &jpeg)
+{
+    if (!m_decoded || bitmap != m_bitmap || jpeg != m_jpeg) {
+        m_image = decodePicture(bitmap, jpeg);
+        m_bitmap = bitmap;
+        m_jpeg = jpeg;
+        m_decoded = true;
+    }
+    return m_image;
+}
+
 } // namespace Lesloper

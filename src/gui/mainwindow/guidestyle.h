@@ -21,4 +21,18 @@ void applyBackground(QWidget &widget, Colour colour);
 // A picture stored as a bitmap or a JPEG; the bitmap wins when both are there. Null when neither decodes.
 QImage decodePicture(const BitmapBytes &bitmap, const JpegBytes &jpeg);
 
+// One picture place of the window. The window is refreshed far more often than a picture changes, so it
+// decodes again only when the bytes did.
+class DecodedPicture
+{
+public:
+    const QImage &update(const BitmapBytes &bitmap, const JpegBytes &jpeg);
+
+private:
+    BitmapBytes m_bitmap;
+    JpegBytes m_jpeg;
+    QImage m_image;
+    bool m_decoded = false;
+};
+
 } // namespace Lesloper

@@ -94,9 +94,9 @@ void HeaderPanel::showPicture(QLabel &label, const QImage &picture, bool emptyWh
 void HeaderPanel::toonkop(const tstartplanning &guide)
 {
     applyBackground(*this, guide.headerColour);
-    showPicture(*m_image1, decodePicture(guide.leftPictureBmp, guide.leftPictureJpeg), true);
-    showPicture(*m_image2, decodePicture(guide.middlePictureBmp, guide.middlePictureJpeg), false);
-    showPicture(*m_image3, decodePicture(guide.rightPictureBmp, guide.rightPictureJpeg), false);
+    showPicture(*m_image1, m_left.update(guide.leftPictureBmp, guide.leftPictureJpeg), true);
+    showPicture(*m_image2, m_middle.update(guide.middlePictureBmp, guide.middlePictureJpeg), false);
+    showPicture(*m_image3, m_right.update(guide.rightPictureBmp, guide.rightPictureJpeg), false);
     placeRightPicture();
     const int centre = StudentLayout::centreAfterPictureChange(measures());
     const qint32 lefts[] = {guide.line1Left, guide.line2Left, guide.line3Left};

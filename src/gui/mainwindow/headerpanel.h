@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/guidestyle.h"
 #include "mainwindow/studentlayout.h"
 
 #include <QFrame>
@@ -47,6 +48,9 @@ private:
     QWidget *m_clockHolder;
     AnalogClock *m_clock;
     QLabel *m_lines[3];
+    DecodedPicture m_left;
+    DecodedPicture m_middle;
+    DecodedPicture m_right;
 };
 
 } // namespace Lesloper

@@ -71,7 +71,6 @@ TstarterForm::TstarterForm(FormEnvironment environment, QWidget *parent)
     m_notebook1->setCurrentIndex(0);
     m_notebook5->setCurrentIndex(0);
     setWindowState(Qt::WindowMaximized);
-    prepform();
 }
 
 TstarterForm::~TstarterForm()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/guidestack.h"
+#include "mainwindow/guidestyle.h"
 #include "mainwindow/studentinteraction.h"
 
 #include <QMainWindow>
@@ -154,6 +155,7 @@ private:
     GuideStack m_guides;
     GuideModel *m_model = nullptr;
     HyperlinkGuard m_hyperlinkGuard;
+    DecodedPicture m_background;
 
     bool m_authoringMode = false;
     bool m_firstActivationDone = false;

@@ -58,7 +58,7 @@ void TstarterForm::prepform()
     m_studentView->applyGuide(guide);
     // The comment column starts from the guide's sizes; showing an item replaces them by the item's own.
     m_studentView->setCommentColumn(guide.gapColumnWidth, guide.commentColumnWidth, guide.commentTopHeight);
-    m_studentView->setBackgroundPicture(decodePicture(guide.backgroundBmp, guide.backgroundJpeg));
+    m_studentView->setBackgroundPicture(m_background.update(guide.backgroundBmp, guide.backgroundJpeg));
     m_buildPage->applyGuide(guide);
     setLogbookTicks(guide.logbookOn);
     setWindowTitle(windowCaption(guide));
