@@ -3,6 +3,7 @@
 // process to the child's report of its first paint, so both figures include starting a process and Qt.
 //
 //   bench_startup GUIDE.lsr [RUNS]     (the demo guide: lesloper-tool demo DIR)
+#include "authoring/authoringsetup.h"
 #include "dialogs/messageboxnotifier.h"
 #include "mainwindow/studentview.h"
 #include "mainwindow/tstarterform.h"
@@ -63,6 +64,7 @@ int runProgram(int argc, char *argv[], const QString &guide)
     environment.programFolder = QApplication::applicationDirPath();
     environment.arguments = {guide};
     TstarterForm form(std::move(environment));
+    new AuthoringSetup(form, platform, notifier); // as the program does; owned by the form
     FirstPaintReporter reporter;
     form.TreeView2()->viewport()->installEventFilter(&reporter);
     form.show();
