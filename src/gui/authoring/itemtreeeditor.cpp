@@ -23,6 +23,8 @@ ItemTreeEditor::ItemTreeEditor(QTreeView *tree, GuideModel *model, ItemEditorPan
 {
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setIndentation(19);
+    // Every row has the list's one font; without this a guide of thousands of open items lays out slowly.
+    tree->setUniformRowHeights(true);
     connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this, &ItemTreeEditor::selectionChanged);
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &ItemTreeEditor::forgetGuide);
     setupShortcuts();
