@@ -28,9 +28,14 @@ RichTextFormat detectRichTextFormat(const QByteArray &block)
 
 bool readRvf(const QByteArray &block, QTextDocument &document)
 {
+    return readRvf(block, document, commentEditorStyleSheet());
+}
+
+bool readRvf(const QByteArray &block, QTextDocument &document, const RvfStyleSheet &styles)
+{
     document.clear();
-    RvfStyleSheet styles = commentEditorStyleSheet();
-    RvfReader reader(document, styles);
+    RvfStyleSheet documentStyles = styles; // the block's own styles replace these as they are read
+    RvfReader reader(document, documentStyles);
     return reader.read(block, QTextCursor(&document));
 }
 

@@ -274,7 +274,7 @@ QByteArray collectionOf(const std::vector<Style> &styles, Write write)
     return bytes;
 }
 
-RvfTextStyle commentTextStyle(const char *name, bool bold, bool italic, bool underline, qint64 color, bool jump)
+RvfTextStyle namedTextStyle(const char *name, bool bold, bool italic, bool underline, qint64 color, bool jump)
 {
     RvfTextStyle style;
     style.name = QLatin1String(name);
@@ -291,16 +291,28 @@ RvfTextStyle commentTextStyle(const char *name, bool bold, bool italic, bool und
 RvfStyleSheet commentEditorStyleSheet()
 {
     RvfStyleSheet sheet;
-    sheet.text = {commentTextStyle("Normal text", false, false, false, TColor::WindowText, false),
-                  commentTextStyle("Heading", true, false, false, 0xFF0000, false),
-                  commentTextStyle("Subheading", true, false, false, 0x800000, false),
-                  commentTextStyle("Keywords", false, true, false, 0x000080, false),
-                  commentTextStyle("Jump 1", false, false, true, 0x008000, true),
-                  commentTextStyle("Jump 2", false, false, true, 0x008000, true)};
+    sheet.text = {namedTextStyle("Normal text", false, false, false, TColor::WindowText, false),
+                  namedTextStyle("Heading", true, false, false, 0xFF0000, false),
+                  namedTextStyle("Subheading", true, false, false, 0x800000, false),
+                  namedTextStyle("Keywords", false, true, false, 0x000080, false),
+                  namedTextStyle("Jump 1", false, false, true, 0x008000, true),
+                  namedTextStyle("Jump 2", false, false, true, 0x008000, true)};
     RvfParaStyle centered;
     centered.name = QStringLiteral("Centered");
     centered.alignment = 2;
     sheet.paragraphs = {RvfParaStyle(), centered};
+    return sheet;
+}
+
+RvfStyleSheet editorWindowStyleSheet()
+{
+    RvfStyleSheet sheet;
+    sheet.text = {namedTextStyle("Normal", false, false, false, TColor::WindowText, false),
+                  namedTextStyle("Font Style", false, false, false, 0xFF00FF, false),
+                  namedTextStyle("Font Style", false, false, false, 0xFF0000, false)};
+    RvfParaStyle left;
+    left.name = QStringLiteral("Left");
+    sheet.paragraphs = {left};
     return sheet;
 }
 

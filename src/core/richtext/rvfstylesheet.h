@@ -86,6 +86,9 @@ struct RvfStyleSheet
 // The sheet a document is read with when it carries no styles of its own: the comment editor's six text
 // styles and two paragraph styles.
 RvfStyleSheet commentEditorStyleSheet();
+// The rich-text editor window's sheet: "Normal", "Font Style" in fuchsia and "Font Style" in blue, all Arial,
+// and the paragraph style "Left".
+RvfStyleSheet editorWindowStyleSheet();
 
 // Style collections as stored in RVF (Delphi collection values). The readers skip unknown properties.
 std::vector<RvfTextStyle> textStylesFromCollection(const DelphiValue &collection);

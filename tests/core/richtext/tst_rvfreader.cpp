@@ -3,6 +3,7 @@
 
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
+#include "richtext/rvfstylesheet.h"
 
 #include <QTest>
 #include <QTextDocument>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void readsTagsAsLinkTargets_data();
     void readsTagsAsLinkTargets();
     void readsDefaultStyleSheet();
+    void readsWithTheCallersStyleSheet();
     void readsSavedStylesBackgroundAndLayout();
     void decodesAnsiTextInTheStyleCodePage();
     void readsPictures_data();
@@ -180,6 +182,15 @@ void TestRvfReader::readsDefaultStyleSheet()
     QCOMPARE(formatOf(document, QStringLiteral(".")).toolTip(), QStringLiteral("a hint"));
     QCOMPARE(formatOf(document, QStringLiteral("link")).stringProperty(RichTextProperty::StyleName),
              QStringLiteral("Jump 1"));
+}
+
+void TestRvfReader::readsWithTheCallersStyleSheet()
+{
+    const QByteArray block = "-8 1 3\r\n2 1 0 0 0 0\r\nCaption\r\n1 1 0 0 0 0\r\nRVF file x.rvf\r\n";
+    QTextDocument document;
+    QVERIFY(readRvf(block, document, editorWindowStyleSheet()));
+    QCOMPARE(DocumentDump::describe(document), u"P[left,0,0,0,0,0] 'Caption'{Arial,10,fg=#0000ff}\n"
+                                               "P[left,0,0,0,0,0] 'RVF file x.rvf'{Arial,10,fg=#ff00ff}"_s);
 }
 
 void TestRvfReader::readsSavedStylesBackgroundAndLayout()
