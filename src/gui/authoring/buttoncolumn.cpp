@@ -16,6 +16,9 @@ QPushButton *commandButton(const QString &name, const QString &caption, QWidget 
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus); // the tree keeps the focus, and with it its keys
+    QFont font = button->font();
+    font.setPointSize(8); // two-line captions fit the narrow column
+    button->setFont(font);
     button->setMinimumHeight(button->fontMetrics().lineSpacing() * 2 + 10);
     return button;
 }

@@ -101,15 +101,12 @@ void RichTextEditor::setupToolBars()
     auto *rows = new QVBoxLayout(coolBar);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    auto *secondRow = new QHBoxLayout;
     rows->addWidget(addToolBar(QStringLiteral("Main"), mainToolbarActions()));
-    rows->addLayout(secondRow);
-    secondRow->addWidget(addToolBar(QStringLiteral("Formatting"), formattingToolbarActions()));
+    rows->addWidget(addToolBar(QStringLiteral("Formatting"), formattingToolbarActions()));
     QToolBar *fontBar = addToolBar(QStringLiteral("Formatting"), {});
     setupFontBoxes(fontBar);
     addNamedActions(fontBar, fontToolbarActions());
-    secondRow->addWidget(fontBar);
-    secondRow->addStretch();
+    rows->addWidget(fontBar);
     layout->addWidget(coolBar);
 }
 

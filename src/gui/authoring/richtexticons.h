@@ -4,8 +4,8 @@
 
 namespace Lesloper {
 
-// The toolbar picture of an editing action, drawn from a symbol of the DejaVu fonts so that the editor
-// needs no icon theme; a null icon for actions that only appear in menus.
+// The toolbar picture of an editing action: the style's own file icons, drawn alignment lines, or a symbol
+// of the DejaVu fonts, so that the editor needs no icon theme; a null icon for actions only in menus.
 QIcon richTextActionIcon(const QString &actionName);
 
 } // namespace Lesloper
