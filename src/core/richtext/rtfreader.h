@@ -5,14 +5,15 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QTextList>
 #include <QTextOption>
 
 #include <memory>
 #include <vector>
 
 class QTextDocument;
-class QTextList;
 class QTextTable;
 
 namespace Lesloper {
@@ -147,7 +148,7 @@ private:
     QList<int> m_currentLevels;
     int m_currentListId = 0;
     int m_overrideListId = 0;
-    QTextList *m_list = nullptr;
+    QPointer<QTextList> m_list; // Qt deletes a list that loses its last paragraph
     qint64 m_listKey = 0;
 
     QTextTable *m_table = nullptr;

@@ -6,10 +6,11 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
+#include <QTextList>
 
 class QTextDocument;
-class QTextList;
 
 namespace Lesloper {
 
@@ -60,7 +61,8 @@ private:
     RvfVersion m_version;
     DocumentBuilder m_builder{QTextCursor()};
     QString m_pendingCheckpoint;
-    QHash<qint64, QTextList *> m_lists;
+    // A list that loses its last paragraph to another list is deleted by Qt: hence guarded pointers.
+    QHash<qint64, QPointer<QTextList>> m_lists;
 };
 
 } // namespace Lesloper

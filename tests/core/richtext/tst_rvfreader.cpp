@@ -126,6 +126,10 @@ void TestRvfReader::readsText_data()
     QTest::newRow("lone line feeds") << QByteArray("-8 1 3\n0 1 0 0 0 0\nX\n0 1 0 0 0 0\rY\r") << QStringList{u"X"_s, u"Y"_s};
     QTest::newRow("tab item") << v13 + "0 1 0 0 0 0\r\nA\r\n-12 0 -1 1 0 0 0\r\n0 1 -1 1 0 0\r\nB\r\n"
                               << QStringList{u"A\tB"_s};
+    QTest::newRow("marker moves a paragraph to another list")
+        << v13 + "-11 0 0 0 0 0 0 0 1 1\r\n0 1 -1 1 0 0\r\nA\r\n-11 0 -1 1 0 0 1 0 1 1\r\n"
+                 "-11 0 0 0 0 0 0 0 1 0\r\n0 1 -1 1 0 0\r\nB\r\n"
+        << QStringList{u"A"_s, u"B"_s};
     QTest::newRow("empty") << QByteArray() << QStringList{u""_s};
 }
 
