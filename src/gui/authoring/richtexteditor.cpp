@@ -76,7 +76,10 @@ RichTextEditor::RichTextEditor(QWidget *parent)
     layout->addWidget(m_ruler);
     layout->addWidget(m_area, 1);
     m_area->setContextMenuPolicy(Qt::DefaultContextMenu);
-    connect(m_area, &QTextEdit::currentCharFormatChanged, this, [this] { editorCurTextStyleChanged(); });
+    connect(m_area, &QTextEdit::currentCharFormatChanged, this, [this] {
+        editorCurTextStyleChanged();
+        updateActionStates();
+    });
     connect(m_area, &QTextEdit::cursorPositionChanged, this, &RichTextEditor::updateActionStates);
     connect(m_area->document(), &QTextDocument::modificationChanged, this, &RichTextEditor::modificationChanged);
     connect(m_area, &RichTextArea::linkFollowed, this, &RichTextEditor::followLink);
@@ -204,6 +207,7 @@ void RichTextEditor::loadBlock(const QByteArray &block, bool isRtf)
     setModified(false);
     m_area->moveCursor(QTextCursor::Start);
     editorCurTextStyleChanged();
+    updateActionStates();
 }
 
 QByteArray RichTextEditor::rvfBlock() const

@@ -32,7 +32,9 @@ RelativePathsDialog::RelativePathsDialog(QWidget *parent) : QDialog(parent)
     explanation->setPlainText(QStringLiteral("Relatieve paden worden gegeven op basis van de map waarin de lesloper "
                                              "staat.\nRelatieve paden maken het gemakkelijker om een lesloper te "
                                              "verplaatsen."));
-    explanation->setFixedHeight(explanation->fontMetrics().lineSpacing() * 4);
+    explanation->setFixedHeight(explanation->fontMetrics().lineSpacing() * 3 + 12);
+    setMinimumWidth(
+        explanation->fontMetrics().horizontalAdvance(explanation->toPlainText().section(QLatin1Char('\n'), 0, 0)) + 60);
     layout->addWidget(explanation);
     m_files = addBox(QStringLiteral("Namen bestanden"), this);
     m_settingsFiles = addBox(QStringLiteral("Namen inifiles"), this);
