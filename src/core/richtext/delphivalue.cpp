@@ -56,72 +56,107 @@ DelphiValue DelphiReader::readValue()
 
 DelphiValue DelphiReader::readValueOfType(quint8 type)
 {
-    DelphiValue value;
     switch (type) {
     case vaNull:
     case vaNil:
-        break;
+        return {};
     case vaList:
-        value.kind = DelphiValue::Kind::List;
-        while (!m_cursor.failed() && m_cursor.peekU8() != vaNull)
-            value.list.push_back(readValue());
-        m_cursor.readU8();
-        break;
+        return readList();
     case vaInt8:
     case vaInt16:
     case vaInt32:
     case vaInt64:
-        value.kind = DelphiValue::Kind::Integer;
-        value.integer = type == vaInt8 ? m_cursor.readI8()
-                      : type == vaInt16 ? m_cursor.readI16()
-                      : type == vaInt32 ? m_cursor.readI32() : m_cursor.readI64();
-        break;
     case vaExtended:
     case vaSingle:
     case vaCurrency:
     case vaDate:
     case vaDouble:
-        // Floats carry nothing the rich text uses; their size is all that matters here.
-        value.kind = DelphiValue::Kind::Float;
-        m_cursor.skip(type == vaExtended ? 10 : type == vaSingle ? 4 : 8);
-        break;
+        return readNumber(type);
     case vaString:
     case vaIdent:
-        value.kind = type == vaString ? DelphiValue::Kind::String : DelphiValue::Kind::Ident;
-        value.text = decodeWindows1252(readShortString());
-        break;
     case vaLString:
-        value.kind = DelphiValue::Kind::String;
-        value.text = decodeWindows1252(m_cursor.readBytes(m_cursor.readI32()));
-        break;
     case vaWString:
-        value.kind = DelphiValue::Kind::String;
-        value.text = readWideString();
-        break;
     case vaUTF8String:
-        value.kind = DelphiValue::Kind::String;
-        value.text = readUtf8String();
-        break;
+        return readText(type);
     case vaFalse:
-    case vaTrue:
+    case vaTrue: {
+        DelphiValue value;
         value.kind = DelphiValue::Kind::Boolean;
         value.integer = type == vaTrue;
-        break;
-    case vaBinary:
+        return value;
+    }
+    case vaBinary: {
+        DelphiValue value;
         value.kind = DelphiValue::Kind::Binary;
         value.binary = m_cursor.readBytes(m_cursor.readI32());
-        break;
+        return value;
+    }
     case vaSet:
-        value.kind = DelphiValue::Kind::Set;
-        for (QByteArray element = readShortString(); !element.isEmpty() && !m_cursor.failed();
-             element = readShortString())
-            value.set.append(QString::fromLatin1(element));
-        break;
+        return readSet();
     case vaCollection:
         return readCollection();
     default:
         m_cursor.fail();
+        return {};
     }
+}
+
+DelphiValue DelphiReader::readList()
+{
+    DelphiValue value;
+    value.kind = DelphiValue::Kind::List;
+    while (!m_cursor.failed() && m_cursor.peekU8() != vaNull)
+        value.list.push_back(readValue());
+    m_cursor.readU8();
+    return value;
+}
+
+DelphiValue DelphiReader::readNumber(quint8 type)
+{
+    DelphiValue value;
+    value.kind = DelphiValue::Kind::Integer;
+    switch (type) {
+    case vaInt8:
+        value.integer = m_cursor.readI8();
+        break;
+    case vaInt16:
+        value.integer = m_cursor.readI16();
+        break;
+    case vaInt32:
+        value.integer = m_cursor.readI32();
+        break;
+    case vaInt64:
+        value.integer = m_cursor.readI64();
+        break;
+    default:
+        // Floats carry nothing the rich text uses; their size is all that matters here.
+        value.kind = DelphiValue::Kind::Float;
+        m_cursor.skip(type == vaExtended ? 10 : type == vaSingle ? 4 : 8);
+    }
+    return value;
+}
+
+DelphiValue DelphiReader::readText(quint8 type)
+{
+    DelphiValue value;
+    value.kind = type == vaIdent ? DelphiValue::Kind::Ident : DelphiValue::Kind::String;
+    if (type == vaString || type == vaIdent)
+        value.text = decodeWindows1252(readShortString());
+    else if (type == vaLString)
+        value.text = decodeWindows1252(m_cursor.readBytes(m_cursor.readI32()));
+    else if (type == vaWString)
+        value.text = readWideString();
+    else
+        value.text = readUtf8String();
+    return value;
+}
+
+DelphiValue DelphiReader::readSet()
+{
+    DelphiValue value;
+    value.kind = DelphiValue::Kind::Set;
+    for (QByteArray element = readShortString(); !element.isEmpty() && !m_cursor.failed(); element = readShortString())
+        value.set.append(QString::fromLatin1(element));
     return value;
 }
 

@@ -60,6 +60,10 @@ public:
 
 private:
     DelphiValue readValueOfType(quint8 type);
+    DelphiValue readList();
+    DelphiValue readNumber(quint8 type);
+    DelphiValue readText(quint8 type);
+    DelphiValue readSet();
     DelphiValue readCollection();
     QString readWideString();
     QString readUtf8String();

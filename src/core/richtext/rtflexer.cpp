@@ -73,11 +73,18 @@ RtfToken RtfLexer::controlWord()
     while (m_position < m_data.size() && isLetter(bytes[m_position]) && m_position - start < 32)
         ++m_position;
     token.word = m_data.mid(start, m_position - start);
-    bool negative = false;
-    if (m_position < m_data.size() && bytes[m_position] == '-') {
-        negative = true;
+    readParameter(token);
+    if (m_position < m_data.size() && bytes[m_position] == ' ')
+        ++m_position; // the delimiting space belongs to the control word
+    return token;
+}
+
+void RtfLexer::readParameter(RtfToken &token)
+{
+    const char *bytes = m_data.constData();
+    const bool negative = m_position < m_data.size() && bytes[m_position] == '-';
+    if (negative)
         ++m_position;
-    }
     qint64 value = 0;
     while (m_position < m_data.size() && isDigit(bytes[m_position])) {
         token.hasParameter = true;
@@ -87,9 +94,6 @@ RtfToken RtfLexer::controlWord()
     }
     value = negative ? -value : value;
     token.parameter = int(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
-    if (m_position < m_data.size() && bytes[m_position] == ' ')
-        ++m_position; // the delimiting space belongs to the control word
-    return token;
 }
 
 bool RtfLexer::readBinary(qint64 count, QByteArray &bytes)

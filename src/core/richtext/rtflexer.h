@@ -28,6 +28,7 @@ public:
 
 private:
     RtfToken controlWord();
+    void readParameter(RtfToken &token);
 
     const QByteArray &m_data;
     qsizetype m_position = 0;

@@ -190,68 +190,20 @@ void RtfReader::controlWord(const QByteArray &word, bool hasParameter, int param
         return;
     if (starred) {
         state.destination = Destination::Skip;
-        return;
-    }
-    if (word == "u") {
+    } else if (word == "u") {
         addText(QString(QChar(char16_t(parameter))));
         m_skipCount = state.unicodeSkip;
-        return;
-    }
-    if (word == "uc") {
+    } else if (word == "uc") {
         state.unicodeSkip = qBound(0, parameter, 10);
-        return;
+    } else if (state.destination == Destination::Text) {
+        textWord(word, hasParameter, parameter);
+    } else {
+        tableDefinitionWord(word, parameter);
     }
-    switch (state.destination) {
-    case Destination::FontTable:
-        fontTableWord(word, parameter);
-        return;
-    case Destination::ColorTable:
-        if (word == "red" || word == "green" || word == "blue") {
-            const int value = qBound(0, parameter, 255);
-            word == "red" ? m_colorEntry.setRed(value) : word == "green" ? m_colorEntry.setGreen(value)
-                                                                         : m_colorEntry.setBlue(value);
-            m_colorEntrySet = true;
-        }
-        return;
-    case Destination::Pict:
-        if (word == "jpegblip" || word == "pngblip" || word == "emfblip" || word == "wmetafile"
-            || word == "dibitmap" || word == "wbitmap")
-            m_pictureKind = word;
-        else if (word == "picwgoal" || word == "pichgoal")
-            m_pictureGoal[word == "pichgoal"] = qBound(0, parameter, 1000000);
-        else if (word == "picscalex" || word == "picscaley")
-            m_pictureScale[word == "picscaley"] = qBound(1, parameter, 1000);
-        return;
-    case Destination::ListTable:
-        if (word == "list")
-            m_currentLevels.clear();
-        else if (word == "levelnfc")
-            m_currentLevels.append(parameter);
-        else if (word == "listid")
-            m_listLevels.insert(parameter, m_currentLevels);
-        return;
-    case Destination::ListOverride:
-        if (word == "listid")
-            m_overrideListId = parameter;
-        else if (word == "ls")
-            m_listOfOverride.insert(parameter, m_overrideListId);
-        return;
-    case Destination::Pn: {
-        static const std::pair<const char *, int> pnStyles[] = {
-            {"pnlvlblt", QTextListFormat::ListDisc}, {"pndec", QTextListFormat::ListDecimal},
-            {"pnucltr", QTextListFormat::ListUpperAlpha}, {"pnlcltr", QTextListFormat::ListLowerAlpha},
-            {"pnucrm", QTextListFormat::ListUpperRoman}, {"pnlcrm", QTextListFormat::ListLowerRoman}};
-        for (const auto &[name, style] : pnStyles) {
-            if (word == name)
-                state.para.pnStyle = style;
-        }
-        return;
-    }
-    case Destination::Text:
-        break;
-    default:
-        return;
-    }
+}
+
+void RtfReader::textWord(const QByteArray &word, bool hasParameter, int parameter)
+{
     for (const Special &special : SpecialCharacters) {
         if (word == special.word) {
             addText(QString(QChar(special.character)));
@@ -268,10 +220,96 @@ void RtfReader::controlWord(const QByteArray &word, bool hasParameter, int param
         flushText();
         if (m_paragraphOpen)
             endParagraph();
-        state.para.pageBreakBefore = true;
+        m_stack.back().para.pageBreakBefore = true;
     } else if (!charWord(word, hasParameter, parameter) && !paraWord(word, hasParameter, parameter)) {
         tableWord(word, parameter);
     }
+}
+
+// Words inside the font, colour, list and picture definitions.
+void RtfReader::tableDefinitionWord(const QByteArray &word, int parameter)
+{
+    switch (m_stack.back().destination) {
+    case Destination::FontTable:
+        fontTableWord(word, parameter);
+        break;
+    case Destination::ColorTable:
+        colorTableWord(word, parameter);
+        break;
+    case Destination::Pict:
+        pictureWord(word, parameter);
+        break;
+    case Destination::ListTable:
+    case Destination::ListOverride:
+        listTableWord(word, parameter);
+        break;
+    case Destination::Pn:
+        pnWord(word);
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfReader::colorTableWord(const QByteArray &word, int parameter)
+{
+    const int value = qBound(0, parameter, 255);
+    if (word == "red")
+        m_colorEntry.setRed(value);
+    else if (word == "green")
+        m_colorEntry.setGreen(value);
+    else if (word == "blue")
+        m_colorEntry.setBlue(value);
+    else
+        return;
+    m_colorEntrySet = true;
+}
+
+void RtfReader::pictureWord(const QByteArray &word, int parameter)
+{
+    if (word == "jpegblip" || word == "pngblip" || word == "emfblip" || word == "wmetafile" || word == "dibitmap"
+        || word == "wbitmap")
+        m_pictureKind = word;
+    else if (word == "picwgoal" || word == "pichgoal")
+        m_pictureGoal[word == "pichgoal"] = qBound(0, parameter, 1000000);
+    else if (word == "picscalex" || word == "picscaley")
+        m_pictureScale[word == "picscaley"] = qBound(1, parameter, 1000);
+}
+
+void RtfReader::listTableWord(const QByteArray &word, int parameter)
+{
+    const bool overrides = m_stack.back().destination == Destination::ListOverride;
+    if (word == "list")
+        m_currentLevels.clear();
+    else if (word == "levelnfc" && m_currentLevels.size() < 9)
+        m_currentLevels.append(parameter);
+    else if (word == "listid" && overrides)
+        m_overrideListId = parameter;
+    else if (word == "listid")
+        m_listLevels.insert(parameter, m_currentLevels);
+    else if (word == "ls" && overrides)
+        m_listOfOverride.insert(parameter, m_overrideListId);
+}
+
+void RtfReader::pnWord(const QByteArray &word)
+{
+    static const std::pair<const char *, int> pnStyles[] = {
+        {"pnlvlblt", QTextListFormat::ListDisc}, {"pndec", QTextListFormat::ListDecimal},
+        {"pnucltr", QTextListFormat::ListUpperAlpha}, {"pnlcltr", QTextListFormat::ListLowerAlpha},
+        {"pnucrm", QTextListFormat::ListUpperRoman}, {"pnlcrm", QTextListFormat::ListLowerRoman}};
+    for (const auto &[name, style] : pnStyles) {
+        if (word == name)
+            m_stack.back().para.pnStyle = style;
+    }
+}
+
+void RtfReader::startPicture()
+{
+    m_pictureHex.clear();
+    m_pictureBinary.clear();
+    m_pictureKind.clear();
+    m_pictureGoal[0] = m_pictureGoal[1] = 0;
+    m_pictureScale[0] = m_pictureScale[1] = 100;
 }
 
 void RtfReader::fontTableWord(const QByteArray &word, int parameter)
@@ -287,31 +325,37 @@ void RtfReader::fontTableWord(const QByteArray &word, int parameter)
     }
 }
 
-bool RtfReader::destinationWord(const QByteArray &word)
+namespace {
+
+// Destinations whose text is not part of the document, starred or not.
+bool isSkippedDestination(const QByteArray &word)
 {
     static const char *const skipped[] = {
         "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
         "footnote", "pntext", "listtext", "nonshppict", "nonesttables", "xe", "tc", "txe", "rxe", "revtbl",
         "filetbl", "bkmkstart", "bkmkend", "annotation", "atnid", "atnauthor", "objdata", "objclass"};
-    State &state = m_stack.back();
     for (const char *name : skipped) {
-        if (word == name) {
-            state.destination = Destination::Skip;
+        if (word == name)
             return true;
-        }
     }
-    if (word == "fonttbl") {
+    return false;
+}
+
+} // namespace
+
+bool RtfReader::destinationWord(const QByteArray &word)
+{
+    State &state = m_stack.back();
+    if (isSkippedDestination(word)) {
+        state.destination = Destination::Skip;
+    } else if (word == "fonttbl") {
         state.destination = Destination::FontTable;
     } else if (word == "colortbl") {
         state.destination = Destination::ColorTable;
         m_colors.clear();
     } else if (word == "pict") {
         state.destination = Destination::Pict;
-        m_pictureHex.clear();
-        m_pictureBinary.clear();
-        m_pictureKind.clear();
-        m_pictureGoal[0] = m_pictureGoal[1] = 0;
-        m_pictureScale[0] = m_pictureScale[1] = 100;
+        startPicture();
     } else if (word == "fldinst") {
         state.destination = Destination::FieldInstruction;
         m_fieldInstruction.clear();

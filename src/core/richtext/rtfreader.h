@@ -89,6 +89,13 @@ private:
     void endGroup();
     void controlWord(const QByteArray &word, bool hasParameter, int parameter, RtfLexer &lexer);
     bool destinationWord(const QByteArray &word);
+    void textWord(const QByteArray &word, bool hasParameter, int parameter);
+    void tableDefinitionWord(const QByteArray &word, int parameter);
+    void colorTableWord(const QByteArray &word, int parameter);
+    void pictureWord(const QByteArray &word, int parameter);
+    void listTableWord(const QByteArray &word, int parameter);
+    void pnWord(const QByteArray &word);
+    void startPicture();
     bool charWord(const QByteArray &word, bool hasParameter, int parameter);
     bool paraWord(const QByteArray &word, bool hasParameter, int parameter);
     bool tableWord(const QByteArray &word, int parameter);
