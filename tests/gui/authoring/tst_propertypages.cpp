@@ -2,7 +2,7 @@
 #include "authoring/propertypages.h"
 #include "dialogs/filenameedit.h"
 #include "document/tstarter.h"
-#include "fakeplatform.h"
+#include "recordedcalls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,13 +50,13 @@ private Q_SLOTS:
 private:
     std::unique_ptr<PropertyPages> m_pages;
     tstarter m_item;
-    FakePlatform m_platform;
+    RecordingPlatform m_platform;
 };
 
 void TestPropertyPages::init()
 {
     m_item = tstarter();
-    m_platform.opened.clear();
+    m_platform.clear();
     m_pages = std::make_unique<PropertyPages>();
     m_pages->showItem(&m_item);
 }
@@ -255,7 +255,7 @@ void TestPropertyPages::doubleClickOpens()
     QTest::mouseDClick(m_pages->fileField(field)->lineEdit(), Qt::LeftButton);
     const bool inFolder = !opened.isEmpty() && opened != QLatin1String("Quizzo.exe");
     const QString expected = inFolder ? folder.filePath(opened) : opened;
-    QCOMPARE(m_platform.opened, expected.isEmpty() ? QStringList{} : QStringList{expected});
+    QCOMPARE(openedTargets(m_platform), expected.isEmpty() ? QStringList{} : QStringList{expected});
 }
 
 QTEST_MAIN(TestPropertyPages)

@@ -2,7 +2,7 @@
 #include "authoring/richtexteditor.h"
 #include "authoring/richtextfileactions.h"
 #include "dialogs/messagebox.h"
-#include "fakeplatform.h"
+#include "recordedcalls.h"
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
 
@@ -70,12 +70,12 @@ private:
     void trigger(const char *name) { m_editor->action(QString::fromLatin1(name))->trigger(); }
 
     std::unique_ptr<RichTextEditor> m_editor;
-    FakePlatform m_platform;
+    RecordingPlatform m_platform;
 };
 
 void TestRichTextEditor::init()
 {
-    m_platform = FakePlatform();
+    m_platform.clear();
     m_editor = std::make_unique<RichTextEditor>();
     m_editor->setPlatform(&m_platform);
     m_editor->resize(800, 400);
@@ -145,7 +145,7 @@ void TestRichTextEditor::fontBoxesFollowTheCaretWithoutWriting()
     QCOMPARE(m_editor->fontBox()->currentText(), QStringLiteral("Arial"));
     QCOMPARE(m_editor->fontSizeBox()->currentText(), QStringLiteral("10"));
     QVERIFY(!m_editor->isModified());
-    QCOMPARE(m_platform.beeps, 0);
+    QCOMPARE(beepCount(m_platform), 0);
 }
 
 void TestRichTextEditor::fontNameAppliesOrBeeps_data()
@@ -170,7 +170,7 @@ void TestRichTextEditor::fontNameAppliesOrBeeps()
     QTextCursor check(m_editor->document());
     check.setPosition(2);
     QCOMPARE(family(check.charFormat()), applied);
-    QCOMPARE(m_platform.beeps, applied.isEmpty() ? 1 : 0);
+    QCOMPARE(beepCount(m_platform), applied.isEmpty() ? 1 : 0);
 }
 
 void TestRichTextEditor::fontSizeAppliesOrBeeps_data()
@@ -192,7 +192,7 @@ void TestRichTextEditor::fontSizeAppliesOrBeeps()
     QTextCursor check(m_editor->document());
     check.setPosition(2);
     QCOMPARE(check.charFormat().fontPointSize(), size);
-    QCOMPARE(m_platform.beeps, size == 0 ? 1 : 0);
+    QCOMPARE(beepCount(m_platform), size == 0 ? 1 : 0);
     QCOMPARE(m_editor->fontSizeBox()->currentText(), typed);
 }
 
@@ -345,9 +345,9 @@ void TestRichTextEditor::ctrlClickFollowsLink()
     const QRect word = area()->cursorRect(QTextCursor(m_editor->document()->firstBlock()));
     const QPoint onLink = word.center() + QPoint(8, 0);
     QTest::mouseClick(area()->viewport(), Qt::LeftButton, {}, onLink);
-    QVERIFY(m_platform.opened.isEmpty());
+    QVERIFY(openedTargets(m_platform).isEmpty());
     QTest::mouseClick(area()->viewport(), Qt::LeftButton, Qt::ControlModifier, onLink);
-    QCOMPARE(m_platform.opened, QStringList{QStringLiteral("https://example.org/les")});
+    QCOMPARE(openedTargets(m_platform), QStringList{QStringLiteral("https://example.org/les")});
 }
 
 void TestRichTextEditor::savesAndReloads()
