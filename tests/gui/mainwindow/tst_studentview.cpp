@@ -1,5 +1,6 @@
 #include "formfixture.h"
 
+#include "mainwindow/buildpage.h"
 #include "mainwindow/commentview.h"
 #include "mainwindow/headerpanel.h"
 #include "mainwindow/studentview.h"
@@ -27,6 +28,17 @@ QByteArray jpegOf(const QColor &colour)
     image.save(&buffer, "JPEG");
     return bytes;
 }
+
+// Stands in for the property pages and comment editor: records what the window asks of it.
+class RecordingItemEditor final : public ItemEditor
+{
+public:
+    QStringList commits;
+    QStringList shown;
+
+    void commitPendingEdits(tstarter &item) override { commits << item.caption; }
+    void showItem(tstarter *item) override { shown << (item ? item->caption : QString()); }
+};
 
 void fillMainGuide(tstartplanning &guide)
 {
@@ -77,6 +89,8 @@ private Q_SLOTS:
     void background();
     void centredHeaderLinesAfterRefresh();
     void viewStateTravelsBetweenPages();
+    void buildPageCommitsBeforeTestPage();
+    void linkedGuideLocksAuthorTabs();
     void helpAndMenus();
 
 private:
@@ -394,6 +408,39 @@ void TestStudentView::viewStateTravelsBetweenPages()
     tabs->setCurrentIndex(0);
     QVERIFY(!build->isExpanded(f.find(u"Groep"_s)));
     QCOMPARE(f.model()->itemAt(build->currentIndex())->caption, u"Verder"_s);
+}
+
+void TestStudentView::buildPageCommitsBeforeTestPage()
+{
+    startOnMainGuide({u"ZANDOR"_s});
+    FormFixture &f = *m_fixture;
+    RecordingItemEditor editor;
+    f.form->buildPage()->setItemEditor(new QWidget, &editor);
+    f.form->TreeView1()->setCurrentIndex(f.find(u"Plaatje"_s));
+    f.form->findChild<QTabBar *>(u"TabSet1"_s)->setCurrentIndex(1);
+    QCOMPARE(editor.commits, QStringList{u"Plaatje"_s});
+    QVERIFY(f.form->suppressItemEdits());
+    f.form->findChild<QTabBar *>(u"TabSet1"_s)->setCurrentIndex(0);
+    QCOMPARE(editor.shown.last(), u"Plaatje"_s);
+    QVERIFY(!f.form->suppressItemEdits());
+}
+
+void TestStudentView::linkedGuideLocksAuthorTabs()
+{
+    startOnMainGuide({u"ZANDOR"_s});
+    FormFixture &f = *m_fixture;
+    auto *tabs = f.form->findChild<QTabBar *>(u"TabSet1"_s);
+    tabs->setCurrentIndex(1);
+    f.select(u"Verder"_s);
+    f.startSelected();
+    QVERIFY(!tabs->isEnabled());
+    QVERIFY(!f.form->action(u"Open1"_s)->isEnabled());
+    f.select(u"Einde"_s);
+    f.startSelected();
+    QVERIFY(tabs->isEnabled());
+    QVERIFY(f.form->action(u"Open1"_s)->isEnabled());
+    QCOMPARE(f.selectedCaption(), u"Verder"_s);
+    QVERIFY(f.messages.isEmpty());
 }
 
 void TestStudentView::helpAndMenus()
