@@ -75,11 +75,8 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
     setupBuildPage();
     setupPopupMenu();
     connectCommands();
-    connect(form.guideModel(), &QAbstractItemModel::modelReset, this, [this] {
-        if (m_form.guides().hasCurrent())
-            m_unsaved.remember(m_form.currentGuide());
-    });
-    m_unsaved.remember(form.currentGuide());
+    connect(form.guideModel(), &QAbstractItemModel::modelReset, this, &AuthoringSetup::guideChanged);
+    guideChanged();
     connect(new QShortcut(QKeySequence::Save, &form), &QShortcut::activated, this, &AuthoringSetup::saveShortcut);
     form.installEventFilter(this);
 }
@@ -153,6 +150,14 @@ void AuthoringSetup::connectCommands()
     });
     connectCommand(QStringLiteral("Menulesloper1"),
                    [this] { Menulesloper1Click(m_form.settings(), iniPath(), m_notifier); });
+}
+
+void AuthoringSetup::guideChanged()
+{
+    if (!m_form.guides().hasCurrent())
+        return;
+    m_unsaved.remember(m_form.currentGuide());
+    m_panel->commentEditor()->setViewBackground(toQColor(m_form.currentGuide().listColour));
 }
 
 bool AuthoringSetup::buildPageShown() const

@@ -49,6 +49,7 @@ private:
     void setupPopupMenu();
     void connectCommands();
     void connectCommand(const QString &actionName, const std::function<void()> &handler);
+    void guideChanged();
     bool buildPageShown() const;
     QString iniPath() const;
     // False when the window must stay open.

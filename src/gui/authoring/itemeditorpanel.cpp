@@ -19,6 +19,10 @@ ItemEditorPanel::ItemEditorPanel(QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_pages);
     layout->addWidget(m_editor, 1);
+    connect(m_pages, &PropertyPages::commitRequested, this, [this] {
+        if (tstarter *item = m_pages->item())
+            commitPendingEdits(*item);
+    });
 }
 
 void ItemEditorPanel::commitPendingEdits(tstarter &item)

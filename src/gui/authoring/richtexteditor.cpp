@@ -189,6 +189,18 @@ void RichTextEditor::setBackgroundColour(const QColor &colour)
     QTextFrameFormat root = document()->rootFrame()->frameFormat();
     root.setBackground(colour);
     document()->rootFrame()->setFrameFormat(root);
+    setPaletteBase(colour);
+}
+
+void RichTextEditor::setViewBackground(const QColor &colour)
+{
+    m_viewBackground = colour;
+    if (document()->rootFrame()->frameFormat().background().style() == Qt::NoBrush)
+        setPaletteBase(colour);
+}
+
+void RichTextEditor::setPaletteBase(const QColor &colour)
+{
     QPalette palette = m_area->palette();
     palette.setColor(QPalette::Base, colour);
     m_area->setPalette(palette);
@@ -202,8 +214,7 @@ void RichTextEditor::loadBlock(const QByteArray &block, bool isRtf)
     else
         readRvf(block, *document());
     const QBrush background = document()->rootFrame()->frameFormat().background();
-    if (background.style() != Qt::NoBrush)
-        setBackgroundColour(background.color());
+    setPaletteBase(background.style() != Qt::NoBrush ? background.color() : m_viewBackground);
     setModified(false);
     m_area->moveCursor(QTextCursor::Start);
     editorCurTextStyleChanged();

@@ -49,7 +49,10 @@ public:
     void setNewDocumentColour(const QColor &colour) { m_newDocumentColour = colour; }
     QColor newDocumentColour() const { return m_newDocumentColour; }
     void newDocument();
+    // The document's own background, stored with it.
     void setBackgroundColour(const QColor &colour);
+    // What shows behind a document that has no background of its own.
+    void setViewBackground(const QColor &colour);
 
     // Replaces the content with a block read as RTF or RVF; the editor is then unmodified.
     void loadBlock(const QByteArray &block, bool isRtf);
@@ -80,6 +83,7 @@ private:
     void setupToolBars();
     QToolBar *addToolBar(const QString &title, const QStringList &actionNames);
     void addNamedActions(QToolBar *toolBar, const QStringList &actionNames);
+    void setPaletteBase(const QColor &colour);
     void setupFontBoxes(QToolBar *toolBar);
     void setupFileAndEditActions();
     void setupParagraphActions();
@@ -110,6 +114,7 @@ private:
     Platform *m_platform = nullptr;
     std::function<QString()> m_linkFolder;
     QColor m_newDocumentColour = Qt::white;
+    QColor m_viewBackground = Qt::white;
     QString m_lastSearch;
     bool m_fontBoxesUpdating = false;
 };

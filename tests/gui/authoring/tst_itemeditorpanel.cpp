@@ -39,6 +39,7 @@ private Q_SLOTS:
     void emptiedCommentIsRemoved();
     void emptyHeadingLineStays();
     void commitStoresTheChosenKind();
+    void kindChoiceCommitsTheComment();
     void newItemStartsInTheLastFont();
 
 private:
@@ -135,6 +136,20 @@ void TestItemEditorPanel::commitStoresTheChosenKind()
     m_panel->pages()->kindChoice()->setCurrentIndex(kindMap);
     m_panel->commitPendingEdits(m_item);
     QCOMPARE(m_item.kind, kindMap);
+}
+
+void TestItemEditorPanel::kindChoiceCommitsTheComment()
+{
+    m_panel->showItem(&m_item);
+    QTest::keyClicks(area(), QStringLiteral("eerst bewaard"));
+    QComboBox *kinds = m_panel->pages()->kindChoice();
+    kinds->setCurrentIndex(kindLessons);
+    Q_EMIT kinds->activated(kindLessons);
+    QCOMPARE(m_item.kind, kindLessons);
+    QVERIFY(m_item.comment);
+    QTextDocument reread;
+    readRvf(*m_item.comment, reread);
+    QCOMPARE(reread.toPlainText(), QStringLiteral("eerst bewaard"));
 }
 
 void TestItemEditorPanel::newItemStartsInTheLastFont()

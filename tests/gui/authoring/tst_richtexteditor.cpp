@@ -56,6 +56,7 @@ private Q_SLOTS:
     void emptiness_data();
     void emptiness();
     void newDocumentUsesItsColour();
+    void backgroundComesWithEachDocument();
     void growKeepsEachRunsSize();
     void tableCommands_data();
     void tableCommands();
@@ -257,6 +258,21 @@ void TestRichTextEditor::newDocumentUsesItsColour()
     QVERIFY(m_editor->document()->isEmpty());
     QCOMPARE(m_editor->document()->rootFrame()->frameFormat().background().color(), QColor(0xff, 0xfe, 0xdf));
     QCOMPARE(m_editor->files()->fileName(), QStringLiteral("Untitled.rvf"));
+}
+
+void TestRichTextEditor::backgroundComesWithEachDocument()
+{
+    QTextDocument coloured;
+    QTextCursor(&coloured).insertText(QStringLiteral("geel"));
+    QTextFrameFormat root = coloured.rootFrame()->frameFormat();
+    root.setBackground(QColor(Qt::yellow));
+    coloured.rootFrame()->setFrameFormat(root);
+    m_editor->setViewBackground(QColor(0xff, 0xfe, 0xdf));
+    m_editor->loadBlock(writeRvf(coloured), false);
+    QCOMPARE(area()->palette().color(QPalette::Base), QColor(Qt::yellow));
+    m_editor->loadBlock(QByteArray(), false);
+    QCOMPARE(area()->palette().color(QPalette::Base), QColor(0xff, 0xfe, 0xdf));
+    QCOMPARE(m_editor->document()->rootFrame()->frameFormat().background().style(), Qt::NoBrush);
 }
 
 void TestRichTextEditor::growKeepsEachRunsSize()
