@@ -68,7 +68,8 @@ double medianMilliseconds(const std::function<void()> &work)
     return times[runs / 2];
 }
 
-void measure(const char *name, QByteArray (*write)(const QTextDocument &), bool (*read)(const QByteArray &, QTextDocument &))
+void measure(const char *name, QByteArray (*write)(const QTextDocument &),
+             bool (*read)(const QByteArray &, QTextDocument &))
 {
     // Size the document so that its block is about 5 MiB in this format.
     const int probe = 200;
@@ -82,8 +83,8 @@ void measure(const char *name, QByteArray (*write)(const QTextDocument &), bool 
         complete = read(block, target) && complete;
     });
     const double mebibytes = block.size() / (1024.0 * 1024.0);
-    std::printf("%-4s %9lld bytes %7d paragraphs  write %8.1f ms (%6.1f MiB/s)  read %8.1f ms (%6.1f MiB/s)%s\n",
-                name, static_cast<long long>(block.size()), document->blockCount(), writeMs, mebibytes / (writeMs / 1000),
+    std::printf("%-4s %9lld bytes %7d paragraphs  write %8.1f ms (%6.1f MiB/s)  read %8.1f ms (%6.1f MiB/s)%s\n", name,
+                static_cast<long long>(block.size()), document->blockCount(), writeMs, mebibytes / (writeMs / 1000),
                 readMs, mebibytes / (readMs / 1000), complete ? "" : "  READ FAILED");
 }
 

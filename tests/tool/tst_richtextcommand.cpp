@@ -72,7 +72,8 @@ void TestRichTextCommand::convertsByTheOutputExtension()
     QFETCH(QByteArray, expectedStart);
     QTemporaryDir folder;
     const QString input = folder.filePath(u"in.rtf"_s);
-    write(input, "{\\rtf1\\ansi Hallo w\\'e9reld\\par {\\field{\\*\\fldinst HYPERLINK \"https://x.nl/\"}{\\fldrslt link}}}");
+    write(input,
+          "{\\rtf1\\ansi Hallo w\\'e9reld\\par {\\field{\\*\\fldinst HYPERLINK \"https://x.nl/\"}{\\fldrslt link}}}");
     const Run run = runTool({input, folder.filePath(output)});
     QCOMPARE(run.errors, QString());
     QCOMPARE(run.exitCode, 0);

@@ -85,8 +85,8 @@ QTextImageFormat pictureFormat(QTextDocument &document, const QByteArray &bytes,
     const PictureKind kind = pictureKind(bytes);
     const bool decodable = kind != PictureKind::Unknown && kind != PictureKind::Emf && kind != PictureKind::Wmf;
     const QImage image = decodable ? decode(bytes) : QImage();
-    QTextImageFormat format = image.isNull() ? placeholderFormat(document, displaySize)
-                                             : imageFormat(document, image, displaySize);
+    QTextImageFormat format =
+        image.isNull() ? placeholderFormat(document, displaySize) : imageFormat(document, image, displaySize);
     format.setProperty(RichTextProperty::PictureBytes, bytes);
     return format;
 }

@@ -13,8 +13,8 @@ QString takeArgument(const QString &text, qsizetype &position)
     if (position < text.size() && text[position] == u'"') {
         ++position;
         while (position < text.size() && text[position] != u'"') {
-            const bool escape = text[position] == u'\\' && position + 1 < text.size()
-                                && (text[position + 1] == u'\\' || text[position + 1] == u'"');
+            const bool escape = text[position] == u'\\' && position + 1 < text.size() &&
+                                (text[position + 1] == u'\\' || text[position + 1] == u'"');
             position += escape ? 1 : 0;
             argument += text[position++];
         }
@@ -64,7 +64,9 @@ std::optional<QString> hyperlinkTarget(const QString &instruction)
 
 QString hyperlinkInstruction(const QString &target)
 {
-    auto quoted = [](QString text) { return u'"' + text.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\"")) + u'"'; };
+    auto quoted = [](QString text) {
+        return u'"' + text.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\"")) + u'"';
+    };
     const qsizetype hash = target.indexOf(u'#');
     if (hash == 0)
         return QStringLiteral("HYPERLINK \\l ") + quoted(target.mid(1));

@@ -22,8 +22,8 @@ RtfToken RtfLexer::next()
 {
     RtfToken token;
     const char *bytes = m_data.constData();
-    while (m_position < m_data.size() && (bytes[m_position] == '\r' || bytes[m_position] == '\n'
-                                          || bytes[m_position] == '\0'))
+    while (m_position < m_data.size() &&
+           (bytes[m_position] == '\r' || bytes[m_position] == '\n' || bytes[m_position] == '\0'))
         ++m_position;
     if (m_position >= m_data.size())
         return token;
@@ -57,8 +57,8 @@ RtfToken RtfLexer::controlWord()
     const char c = bytes[m_position];
     if (!isLetter(c)) {
         ++m_position;
-        if (c == '\'' && m_position + 1 < m_data.size() && hexDigitValue(bytes[m_position]) >= 0
-            && hexDigitValue(bytes[m_position + 1]) >= 0) {
+        if (c == '\'' && m_position + 1 < m_data.size() && hexDigitValue(bytes[m_position]) >= 0 &&
+            hexDigitValue(bytes[m_position + 1]) >= 0) {
             token.kind = RtfToken::Kind::HexByte;
             token.symbol = char(hexDigitValue(bytes[m_position]) * 16 + hexDigitValue(bytes[m_position + 1]));
             m_position += 2;

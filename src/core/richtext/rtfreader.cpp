@@ -20,11 +20,14 @@ struct Special
     char16_t character;
 };
 
-constexpr Special SpecialCharacters[] = {
-    {"tab", u'\t'}, {"line", QChar::LineSeparator}, {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022},
-    {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
-    {"enspace", 0x2002}, {"qmspace", 0x2005}, {"zwj", 0x200D}, {"zwnj", 0x200C}, {"ltrmark", 0x200E},
-    {"rtlmark", 0x200F}};
+constexpr Special SpecialCharacters[] = {{"tab", u'\t'},        {"line", QChar::LineSeparator},
+                                         {"emdash", 0x2014},    {"endash", 0x2013},
+                                         {"bullet", 0x2022},    {"lquote", 0x2018},
+                                         {"rquote", 0x2019},    {"ldblquote", 0x201C},
+                                         {"rdblquote", 0x201D}, {"emspace", 0x2003},
+                                         {"enspace", 0x2002},   {"qmspace", 0x2005},
+                                         {"zwj", 0x200D},       {"zwnj", 0x200C},
+                                         {"ltrmark", 0x200E},   {"rtlmark", 0x200F}};
 
 } // namespace
 
@@ -36,9 +39,7 @@ bool readRtf(const QByteArray &block, QTextDocument &document)
     return RtfReader(document).read(block);
 }
 
-RtfReader::RtfReader(QTextDocument &document) : m_document(document), m_main(QTextCursor(&document))
-{
-}
+RtfReader::RtfReader(QTextDocument &document) : m_document(document), m_main(QTextCursor(&document)) {}
 
 bool RtfReader::read(const QByteArray &block)
 {
@@ -267,8 +268,8 @@ void RtfReader::colorTableWord(const QByteArray &word, int parameter)
 
 void RtfReader::pictureWord(const QByteArray &word, int parameter)
 {
-    if (word == "jpegblip" || word == "pngblip" || word == "emfblip" || word == "wmetafile" || word == "dibitmap"
-        || word == "wbitmap")
+    if (word == "jpegblip" || word == "pngblip" || word == "emfblip" || word == "wmetafile" || word == "dibitmap" ||
+        word == "wbitmap")
         m_pictureKind = word;
     else if (word == "picwgoal" || word == "pichgoal")
         m_pictureGoal[word == "pichgoal"] = qBound(0, parameter, 1000000);
@@ -294,9 +295,9 @@ void RtfReader::listTableWord(const QByteArray &word, int parameter)
 void RtfReader::pnWord(const QByteArray &word)
 {
     static const std::pair<const char *, int> pnStyles[] = {
-        {"pnlvlblt", QTextListFormat::ListDisc}, {"pndec", QTextListFormat::ListDecimal},
+        {"pnlvlblt", QTextListFormat::ListDisc},      {"pndec", QTextListFormat::ListDecimal},
         {"pnucltr", QTextListFormat::ListUpperAlpha}, {"pnlcltr", QTextListFormat::ListLowerAlpha},
-        {"pnucrm", QTextListFormat::ListUpperRoman}, {"pnlcrm", QTextListFormat::ListLowerRoman}};
+        {"pnucrm", QTextListFormat::ListUpperRoman},  {"pnlcrm", QTextListFormat::ListLowerRoman}};
     for (const auto &[name, style] : pnStyles) {
         if (word == name)
             m_stack.back().para.pnStyle = style;
@@ -331,9 +332,10 @@ namespace {
 bool isSkippedDestination(const QByteArray &word)
 {
     static const char *const skipped[] = {
-        "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
-        "footnote", "pntext", "listtext", "nonshppict", "nonesttables", "xe", "tc", "txe", "rxe", "revtbl",
-        "filetbl", "bkmkstart", "bkmkend", "annotation", "atnid", "atnauthor", "objdata", "objclass"};
+        "stylesheet",   "info",    "header",     "headerl",  "headerr",   "headerf",  "footer",
+        "footerl",      "footerr", "footerf",    "footnote", "pntext",    "listtext", "nonshppict",
+        "nonesttables", "xe",      "tc",         "txe",      "rxe",       "revtbl",   "filetbl",
+        "bkmkstart",    "bkmkend", "annotation", "atnid",    "atnauthor", "objdata",  "objclass"};
     for (const char *name : skipped) {
         if (word == name)
             return true;

@@ -150,7 +150,7 @@ private:
     int m_pictureScale[2] = {100, 100};
     QString m_fieldInstruction;
 
-    QHash<int, int> m_listOfOverride;   // \ls number to \listid
+    QHash<int, int> m_listOfOverride;    // \ls number to \listid
     QHash<int, QList<int>> m_listLevels; // \listid to \levelnfc per level
     QList<int> m_currentLevels;
     int m_currentListId = 0;

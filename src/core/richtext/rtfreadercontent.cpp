@@ -57,8 +57,8 @@ void RtfReader::flushBytes()
         return;
     const QByteArray bytes = m_bytes;
     m_bytes.clear();
-    addText(decodeCodePage(bytes, m_stack.back().destination == Destination::FontTable ? m_defaultCodePage
-                                                                                        : codePage()));
+    addText(
+        decodeCodePage(bytes, m_stack.back().destination == Destination::FontTable ? m_defaultCodePage : codePage()));
 }
 
 void RtfReader::addText(const QString &text)
@@ -185,9 +185,12 @@ void RtfReader::applyList()
     if (para.listOverride > 0) {
         const QList<int> levels = m_listLevels.value(m_listOfOverride.value(para.listOverride));
         const int nfc = levels.value(para.listLevel, 23);
-        style = nfc == 0 ? QTextListFormat::ListDecimal : nfc == 1 ? QTextListFormat::ListUpperRoman
-              : nfc == 2 ? QTextListFormat::ListLowerRoman : nfc == 3 ? QTextListFormat::ListUpperAlpha
-              : nfc == 4 ? QTextListFormat::ListLowerAlpha : QTextListFormat::ListDisc;
+        style = nfc == 0   ? QTextListFormat::ListDecimal
+                : nfc == 1 ? QTextListFormat::ListUpperRoman
+                : nfc == 2 ? QTextListFormat::ListLowerRoman
+                : nfc == 3 ? QTextListFormat::ListUpperAlpha
+                : nfc == 4 ? QTextListFormat::ListLowerAlpha
+                           : QTextListFormat::ListDisc;
         key = (qint64(1) << 40) | (qint64(para.listOverride) << 8) | qint64(para.listLevel & 0xFF);
     }
     if (style == 0) {
@@ -217,8 +220,8 @@ bool RtfReader::charWord(const QByteArray &word, bool hasParameter, int paramete
         chars.bold = on;
     else if (word == "i")
         chars.italic = on;
-    else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "ulwave" || word == "uldash"
-             || word == "ulth" || word == "ulhwave")
+    else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "ulwave" || word == "uldash" ||
+             word == "ulth" || word == "ulhwave")
         chars.underline = on;
     else if (word == "ulnone")
         chars.underline = false;

@@ -44,7 +44,8 @@ QByteArray RtfWriter::write()
 {
     m_fonts.clear();
     m_colors.clear();
-    fontIndex(m_document.defaultFont().family().isEmpty() ? QStringLiteral("Arial") : m_document.defaultFont().family());
+    fontIndex(m_document.defaultFont().family().isEmpty() ? QStringLiteral("Arial")
+                                                          : m_document.defaultFont().family());
     QByteArray body;
     const QTextFrame *root = m_document.rootFrame();
     writeFrame(root->begin(), root->end(), false, body);
@@ -58,8 +59,8 @@ QByteArray RtfWriter::header() const
         out += "{\\f" + QByteArray::number(index) + "\\fnil\\fcharset0 " + escaped(m_fonts[index]) + ";}";
     out += "}\r\n{\\colortbl ;";
     for (const QColor &color : m_colors)
-        out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) + "\\blue"
-               + QByteArray::number(color.blue()) + ';';
+        out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) + "\\blue" +
+               QByteArray::number(color.blue()) + ';';
     out += "}\r\n{\\*\\generator Lesloper;}\\viewkind4\r\n";
     return out;
 }
@@ -145,13 +146,17 @@ QByteArray RtfWriter::paragraphProperties(const QTextBlock &block, bool inTable)
     if (inTable)
         out += "\\intbl";
     const Qt::Alignment alignment = format.alignment();
-    out += alignment & Qt::AlignHCenter ? "\\qc" : alignment & Qt::AlignRight ? "\\qr"
-         : alignment & Qt::AlignJustify ? "\\qj" : "\\ql";
-    out += "\\li" + twips(format.leftMargin()) + "\\ri" + twips(format.rightMargin()) + "\\fi"
-           + twips(format.textIndent()) + "\\sb" + twips(format.topMargin()) + "\\sa" + twips(format.bottomMargin());
+    out += alignment & Qt::AlignHCenter   ? "\\qc"
+           : alignment & Qt::AlignRight   ? "\\qr"
+           : alignment & Qt::AlignJustify ? "\\qj"
+                                          : "\\ql";
+    out += "\\li" + twips(format.leftMargin()) + "\\ri" + twips(format.rightMargin()) + "\\fi" +
+           twips(format.textIndent()) + "\\sb" + twips(format.topMargin()) + "\\sa" + twips(format.bottomMargin());
     for (const QTextOption::Tab &tab : format.tabPositions())
-        out += QByteArray(tab.type == QTextOption::RightTab ? "\\tqr" : tab.type == QTextOption::CenterTab ? "\\tqc" : "")
-               + "\\tx" + twips(tab.position);
+        out += QByteArray(tab.type == QTextOption::RightTab    ? "\\tqr"
+                          : tab.type == QTextOption::CenterTab ? "\\tqc"
+                                                               : "") +
+               "\\tx" + twips(tab.position);
     if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         out += "\\pagebb";
     if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
@@ -159,16 +164,18 @@ QByteArray RtfWriter::paragraphProperties(const QTextBlock &block, bool inTable)
     if (const QTextList *list = block.textList()) {
         const QTextListFormat::Style style = list->format().style();
         static const std::pair<QTextListFormat::Style, const char *> numbered[] = {
-            {QTextListFormat::ListDecimal, "\\pndec"}, {QTextListFormat::ListLowerAlpha, "\\pnlcltr"},
-            {QTextListFormat::ListUpperAlpha, "\\pnucltr"}, {QTextListFormat::ListLowerRoman, "\\pnlcrm"},
+            {QTextListFormat::ListDecimal, "\\pndec"},
+            {QTextListFormat::ListLowerAlpha, "\\pnlcltr"},
+            {QTextListFormat::ListUpperAlpha, "\\pnucltr"},
+            {QTextListFormat::ListLowerRoman, "\\pnlcrm"},
             {QTextListFormat::ListUpperRoman, "\\pnucrm"}};
         QByteArray kind = "\\pnlvlblt\\pnf0{\\pntxtb\\'b7}";
         for (const auto &[numberedStyle, word] : numbered) {
             if (style == numberedStyle)
                 kind = QByteArray("\\pnlvlbody") + word + "\\pnstart1{\\pntxta.}";
         }
-        const QByteArray marker = kind.startsWith("\\pnlvlblt") ? QByteArray("\\'b7")
-                                                               : QByteArray::number(list->itemNumber(block) + 1) + '.';
+        const QByteArray marker =
+            kind.startsWith("\\pnlvlblt") ? QByteArray("\\'b7") : QByteArray::number(list->itemNumber(block) + 1) + '.';
         out += "{\\pntext " + marker + "\\tab}{\\*\\pn" + kind + "\\pnindent360}";
     }
     return out;
@@ -195,7 +202,8 @@ QByteArray RtfWriter::characterProperties(const QTextCharFormat &format)
     qreal points = format.fontPointSize() > 0 ? format.fontPointSize() : defaultFont.pointSizeF();
     if (points <= 0)
         points = 10;
-    QByteArray out = "\\f" + QByteArray::number(fontIndex(family)) + "\\fs" + QByteArray::number(std::lround(points * 2));
+    QByteArray out =
+        "\\f" + QByteArray::number(fontIndex(family)) + "\\fs" + QByteArray::number(std::lround(points * 2));
     if (format.fontWeight() >= QFont::DemiBold)
         out += "\\b";
     if (format.fontItalic())
@@ -257,9 +265,9 @@ void RtfWriter::writePicture(const QTextImageFormat &format, QByteArray &out)
     }
     const qreal width = format.width() > 0 ? format.width() : 32;
     const qreal height = format.height() > 0 ? format.height() : 32;
-    out += "{\\pict" + kind + "\\picw" + QByteArray::number(std::lround(width)) + "\\pich"
-           + QByteArray::number(std::lround(height)) + "\\picwgoal" + twips(width) + "\\pichgoal" + twips(height)
-           + hexLines(bytes) + "}";
+    out += "{\\pict" + kind + "\\picw" + QByteArray::number(std::lround(width)) + "\\pich" +
+           QByteArray::number(std::lround(height)) + "\\picwgoal" + twips(width) + "\\pichgoal" + twips(height) +
+           hexLines(bytes) + "}";
 }
 
 void RtfWriter::writeTable(QTextTable *table, QByteArray &out)
@@ -283,7 +291,8 @@ void RtfWriter::writeTable(QTextTable *table, QByteArray &out)
             const QBrush background = cell.format().background();
             if (background.style() != Qt::NoBrush)
                 rowHeader += "\\clcbpat" + QByteArray::number(colorIndex(background.color()));
-            rowHeader += "\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs\\cellx" + QByteArray::number(edge);
+            rowHeader +=
+                "\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs\\cellx" + QByteArray::number(edge);
         }
         out += rowHeader + "\r\n";
         for (int column = 0; column < columns; ++column) {

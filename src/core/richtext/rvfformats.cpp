@@ -66,8 +66,8 @@ RvfTextStyle styleFromCharFormat(const QTextCharFormat &format, const QFont &def
     style.name = !name.isEmpty() ? name : style.jump ? QStringLiteral("Jump") : QStringLiteral("Font Style");
     style.fontName = familyOf(format, defaultFont);
     style.size = pointSizeOf(format, defaultFont);
-    style.bold = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() >= QFont::DemiBold
-                                                              : defaultFont.bold();
+    style.bold =
+        format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() >= QFont::DemiBold : defaultFont.bold();
     style.italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : defaultFont.italic();
     style.underline = format.fontUnderline();
     style.strikeOut = format.fontStrikeOut();
@@ -99,8 +99,8 @@ QTextBlockFormat blockFormatFromStyle(const RvfParaStyle &style)
     if (background.isValid())
         format.setBackground(background);
     static const QTextBlockFormat::LineHeightTypes heights[] = {
-        QTextBlockFormat::ProportionalHeight, QTextBlockFormat::LineDistanceHeight,
-        QTextBlockFormat::MinimumHeight, QTextBlockFormat::FixedHeight};
+        QTextBlockFormat::ProportionalHeight, QTextBlockFormat::LineDistanceHeight, QTextBlockFormat::MinimumHeight,
+        QTextBlockFormat::FixedHeight};
     if (style.lineSpacingType != 0 || style.lineSpacing != 100)
         format.setLineHeight(style.lineSpacing, heights[qBound(0, style.lineSpacingType, 3)]);
     if (style.noWrap)

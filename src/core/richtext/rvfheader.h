@@ -9,8 +9,19 @@ namespace Lesloper {
 // RVF record types (negative header types; a type >= 0 is a text item in that text style).
 namespace RvfRecord {
 enum : int {
-    Break = -1, Checkpoint = -2, Picture = -3, Hotspot = -4, Control = -5, Bullet = -6, Background = -7,
-    Version = -8, DocProperty = -9, HotPicture = -10, ListMarker = -11, Tab = -12, Table = -60
+    Break = -1,
+    Checkpoint = -2,
+    Picture = -3,
+    Hotspot = -4,
+    Control = -5,
+    Bullet = -6,
+    Background = -7,
+    Version = -8,
+    DocProperty = -9,
+    HotPicture = -10,
+    ListMarker = -11,
+    Tab = -12,
+    Table = -60
 };
 }
 
@@ -39,7 +50,7 @@ struct RvfHeader
     int paraNo = -1;
     int options = 0;
     int readType = 0;
-    QString tag; // empty for none; an integer tag keeps its decimal text
+    QString tag;            // empty for none; an integer tag keeps its decimal text
     QList<QByteArray> tail; // raw tokens after the tag; a quoted token keeps its quotes
 };
 

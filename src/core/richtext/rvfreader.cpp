@@ -46,8 +46,8 @@ bool RvfReader::readRecord(RvfLexer &lexer)
 bool RvfReader::readData(RvfLexer &lexer, Record &record)
 {
     const RvfHeader &header = record.header;
-    const bool unicodeText = header.type >= 0 && (header.options & RvfOption::Unicode)
-                             && header.readType != RvfReadType::UnicodeHex;
+    const bool unicodeText =
+        header.type >= 0 && (header.options & RvfOption::Unicode) && header.readType != RvfReadType::UnicodeHex;
     const qsizetype start = lexer.position();
     for (qint64 index = 0; index < header.lineCount; ++index) {
         if (lexer.atEnd())
@@ -98,8 +98,8 @@ void RvfReader::placeItem(int paraNo, int options)
         m_builder.insertLineBreak();
     } else if (!canContinue || paraNo >= 0) {
         const size_t index = paraNo >= 0 && size_t(paraNo) < m_styles.paragraphs.size() ? size_t(paraNo) : 0;
-        QTextBlockFormat format = m_styles.paragraphs.empty() ? QTextBlockFormat()
-                                                              : blockFormatFromStyle(m_styles.paragraphs[index]);
+        QTextBlockFormat format =
+            m_styles.paragraphs.empty() ? QTextBlockFormat() : blockFormatFromStyle(m_styles.paragraphs[index]);
         if (options & RvfOption::PageBreakBefore)
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_builder.startParagraph(format);
@@ -190,8 +190,8 @@ bool RvfReader::readListMarker(const Record &record)
                 type = levels[size_t(level)].type;
         }
         static const QTextListFormat::Style styles[] = {
-            QTextListFormat::ListDisc, QTextListFormat::ListDisc, QTextListFormat::ListDisc,
-            QTextListFormat::ListDecimal, QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperAlpha,
+            QTextListFormat::ListDisc,       QTextListFormat::ListDisc,       QTextListFormat::ListDisc,
+            QTextListFormat::ListDecimal,    QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperAlpha,
             QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman, QTextListFormat::ListDecimal,
             QTextListFormat::ListDisc};
         format.setStyle(styles[qBound(0, type, 9)]);

@@ -17,12 +17,12 @@ struct NamedNumber
 };
 
 constexpr std::array Charsets{
-    NamedNumber{"ANSI_CHARSET", 0}, NamedNumber{"DEFAULT_CHARSET", 1}, NamedNumber{"SYMBOL_CHARSET", 2},
-    NamedNumber{"MAC_CHARSET", 77}, NamedNumber{"SHIFTJIS_CHARSET", 128}, NamedNumber{"HANGEUL_CHARSET", 129},
-    NamedNumber{"JOHAB_CHARSET", 130}, NamedNumber{"GB2312_CHARSET", 134}, NamedNumber{"CHINESEBIG5_CHARSET", 136},
-    NamedNumber{"GREEK_CHARSET", 161}, NamedNumber{"TURKISH_CHARSET", 162}, NamedNumber{"VIETNAMESE_CHARSET", 163},
-    NamedNumber{"HEBREW_CHARSET", 177}, NamedNumber{"ARABIC_CHARSET", 178}, NamedNumber{"BALTIC_CHARSET", 186},
-    NamedNumber{"RUSSIAN_CHARSET", 204}, NamedNumber{"THAI_CHARSET", 222}, NamedNumber{"EASTEUROPE_CHARSET", 238},
+    NamedNumber{"ANSI_CHARSET", 0},      NamedNumber{"DEFAULT_CHARSET", 1},    NamedNumber{"SYMBOL_CHARSET", 2},
+    NamedNumber{"MAC_CHARSET", 77},      NamedNumber{"SHIFTJIS_CHARSET", 128}, NamedNumber{"HANGEUL_CHARSET", 129},
+    NamedNumber{"JOHAB_CHARSET", 130},   NamedNumber{"GB2312_CHARSET", 134},   NamedNumber{"CHINESEBIG5_CHARSET", 136},
+    NamedNumber{"GREEK_CHARSET", 161},   NamedNumber{"TURKISH_CHARSET", 162},  NamedNumber{"VIETNAMESE_CHARSET", 163},
+    NamedNumber{"HEBREW_CHARSET", 177},  NamedNumber{"ARABIC_CHARSET", 178},   NamedNumber{"BALTIC_CHARSET", 186},
+    NamedNumber{"RUSSIAN_CHARSET", 204}, NamedNumber{"THAI_CHARSET", 222},     NamedNumber{"EASTEUROPE_CHARSET", 238},
     NamedNumber{"OEM_CHARSET", 255}};
 
 struct CharsetCodePage
@@ -31,23 +31,23 @@ struct CharsetCodePage
     int codePage;
 };
 
-constexpr std::array CodePages{
-    CharsetCodePage{0, 1252}, CharsetCodePage{1, 1252}, CharsetCodePage{77, 10000}, CharsetCodePage{128, 932},
-    CharsetCodePage{129, 949}, CharsetCodePage{130, 1361}, CharsetCodePage{134, 936}, CharsetCodePage{136, 950},
-    CharsetCodePage{161, 1253}, CharsetCodePage{162, 1254}, CharsetCodePage{163, 1258}, CharsetCodePage{177, 1255},
-    CharsetCodePage{178, 1256}, CharsetCodePage{186, 1257}, CharsetCodePage{204, 1251}, CharsetCodePage{222, 874},
-    CharsetCodePage{238, 1250}, CharsetCodePage{255, 437}};
+constexpr std::array CodePages{CharsetCodePage{0, 1252},   CharsetCodePage{1, 1252},   CharsetCodePage{77, 10000},
+                               CharsetCodePage{128, 932},  CharsetCodePage{129, 949},  CharsetCodePage{130, 1361},
+                               CharsetCodePage{134, 936},  CharsetCodePage{136, 950},  CharsetCodePage{161, 1253},
+                               CharsetCodePage{162, 1254}, CharsetCodePage{163, 1258}, CharsetCodePage{177, 1255},
+                               CharsetCodePage{178, 1256}, CharsetCodePage{186, 1257}, CharsetCodePage{204, 1251},
+                               CharsetCodePage{222, 874},  CharsetCodePage{238, 1250}, CharsetCodePage{255, 437}};
 
 const std::array<const char *, 4> Alignments{"rvaLeft", "rvaRight", "rvaCenter", "rvaJustify"};
 const std::array<const char *, 4> LineSpacingTypes{"rvlsPercent", "rvlsSpaceBetween", "rvlsLineHeightAtLeast",
                                                    "rvlsLineHeightExact"};
 const std::array<const char *, 3> TabAlignments{"rvtaLeft", "rvtaRight", "rvtaCenter"};
 const std::array<const char *, 3> SubSuperScripts{"rvsssNormal", "rvsssSubscript", "rvsssSuperScript"};
-const std::array<const char *, 10> ListTypes{"rvlstBullet", "rvlstPicture", "rvlstImageList", "rvlstDecimal",
-                                             "rvlstLowerAlpha", "rvlstUpperAlpha", "rvlstLowerRoman",
-                                             "rvlstUpperRoman", "rvlstImageListCounter", "rvlstUnicodeBullet"};
+const std::array<const char *, 10> ListTypes{
+    "rvlstBullet",     "rvlstPicture",    "rvlstImageList",  "rvlstDecimal",          "rvlstLowerAlpha",
+    "rvlstUpperAlpha", "rvlstLowerRoman", "rvlstUpperRoman", "rvlstImageListCounter", "rvlstUnicodeBullet"};
 
-template<size_t N>
+template <size_t N>
 int identIndex(const DelphiProperties &properties, const char *name, const std::array<const char *, N> &names,
                int fallback)
 {
@@ -151,7 +151,7 @@ RvfListStyle listStyleFromProperties(const DelphiProperties &properties)
     return style;
 }
 
-template<typename Style, typename Convert>
+template <typename Style, typename Convert>
 std::vector<Style> stylesFromCollection(const DelphiValue &collection, Convert convert)
 {
     std::vector<Style> styles;
@@ -259,8 +259,7 @@ void writeListStyle(DelphiWriter &writer, const RvfListStyle &style)
     writer.end();
 }
 
-template<typename Style, typename Write>
-QByteArray collectionOf(const std::vector<Style> &styles, Write write)
+template <typename Style, typename Write> QByteArray collectionOf(const std::vector<Style> &styles, Write write)
 {
     QByteArray bytes;
     DelphiWriter writer(bytes);

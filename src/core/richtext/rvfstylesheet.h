@@ -28,7 +28,7 @@ struct RvfTextStyle
     qint64 backColor = TColor::None;
     bool jump = false;
     bool unicode = false;
-    int charset = 1; // DEFAULT_CHARSET
+    int charset = 1;        // DEFAULT_CHARSET
     int subSuperScript = 0; // 0 normal, 1 subscript, 2 superscript
 
     bool operator==(const RvfTextStyle &) const = default;

@@ -103,8 +103,8 @@ bool readCells(ByteCursor &cursor, RvfTable &table)
         return !cursor.failed();
     const qint64 columns = readInteger(reader);
     // Every stored cell takes some bytes, so a grid far larger than the stream is a damaged count.
-    if (columns <= 0 || rows > MaxCells || columns > MaxCells || rows * columns > MaxCells
-        || rows * columns > cursor.remaining() * 8 + 8 || cursor.readU8() != 0x01)
+    if (columns <= 0 || rows > MaxCells || columns > MaxCells || rows * columns > MaxCells ||
+        rows * columns > cursor.remaining() * 8 + 8 || cursor.readU8() != 0x01)
         return false;
     table.rows = int(rows);
     table.columns = int(columns);

@@ -33,8 +33,8 @@ QByteArray defaultLayout()
 bool isBlank(const QTextDocument &document)
 {
     const QTextBlock block = document.firstBlock();
-    return document.isEmpty() && document.blockCount() == 1 && !block.textList()
-           && block.charFormat().properties().isEmpty() && block.blockFormat().properties().isEmpty();
+    return document.isEmpty() && document.blockCount() == 1 && !block.textList() &&
+           block.charFormat().properties().isEmpty() && block.blockFormat().properties().isEmpty();
 }
 
 } // namespace
@@ -68,10 +68,11 @@ QByteArray RvfWriter::documentRecords() const
 {
     QByteArray out;
     const QTextFrameFormat root = m_document.rootFrame()->frameFormat();
-    const qint64 color = root.background().style() != Qt::NoBrush ? tcolorFromColor(root.background().color())
-                                                                   : TColor::None;
+    const qint64 color =
+        root.background().style() != Qt::NoBrush ? tcolorFromColor(root.background().color()) : TColor::None;
     const QByteArray image = root.property(RichTextProperty::BackgroundImage).toByteArray();
-    const QByteArray style = QByteArray::number(image.isEmpty() ? 0 : root.intProperty(RichTextProperty::BackgroundStyle));
+    const QByteArray style =
+        QByteArray::number(image.isEmpty() ? 0 : root.intProperty(RichTextProperty::BackgroundStyle));
     if (image.isEmpty()) {
         out += "-7 0 -1 0 0 0 " + style + ' ' + QByteArray::number(color) + "\r\n";
     } else {
@@ -82,8 +83,8 @@ QByteArray RvfWriter::documentRecords() const
     appendDocProperty(out, 1, "RVStyle1", textStylesCollection(m_styles.text));
     appendDocProperty(out, 2, "RVStyle1", paraStylesCollection(m_styles.paragraphs));
     appendDocProperty(out, 4, "RVStyle1", listStylesCollection(m_styles.lists));
-    for (const auto &[id, property] : {std::pair{5, RichTextProperty::DocumentStrings},
-                                      std::pair{7, RichTextProperty::DocumentParameters}}) {
+    for (const auto &[id, property] :
+         {std::pair{5, RichTextProperty::DocumentStrings}, std::pair{7, RichTextProperty::DocumentParameters}}) {
         const QStringList lines = root.property(property).toStringList();
         if (lines.isEmpty())
             continue;
@@ -139,12 +140,23 @@ int RvfWriter::listStyle(int qtStyle)
         return found.value();
     int type = 0;
     switch (qtStyle) {
-    case QTextListFormat::ListDecimal: type = 3; break;
-    case QTextListFormat::ListLowerAlpha: type = 4; break;
-    case QTextListFormat::ListUpperAlpha: type = 5; break;
-    case QTextListFormat::ListLowerRoman: type = 6; break;
-    case QTextListFormat::ListUpperRoman: type = 7; break;
-    default: break;
+    case QTextListFormat::ListDecimal:
+        type = 3;
+        break;
+    case QTextListFormat::ListLowerAlpha:
+        type = 4;
+        break;
+    case QTextListFormat::ListUpperAlpha:
+        type = 5;
+        break;
+    case QTextListFormat::ListLowerRoman:
+        type = 6;
+        break;
+    case QTextListFormat::ListUpperRoman:
+        type = 7;
+        break;
+    default:
+        break;
     }
     RvfListStyle style;
     for (int level = 0; level < 9; ++level)

@@ -42,11 +42,15 @@ QByteArray pictureClass(const QTextImageFormat &format, const QByteArray &bytes)
     if (!kept.isEmpty())
         return kept.toLatin1();
     switch (pictureKind(bytes)) {
-    case PictureKind::Jpeg: return "TJPEGImage";
+    case PictureKind::Jpeg:
+        return "TJPEGImage";
     case PictureKind::Emf:
-    case PictureKind::Wmf: return "TMetafile";
-    case PictureKind::Icon: return "TIcon";
-    default: return "TBitmap";
+    case PictureKind::Wmf:
+        return "TMetafile";
+    case PictureKind::Icon:
+        return "TIcon";
+    default:
+        return "TBitmap";
     }
 }
 
@@ -81,9 +85,11 @@ void RvfWriter::writeBlock(const QTextBlock &block, QByteArray &out)
                                  ? blockFormat.property(RichTextProperty::BreakColor).toLongLong()
                                  : TColor::None;
         const int width = blockFormat.hasProperty(RichTextProperty::BreakWidth)
-                              ? blockFormat.intProperty(RichTextProperty::BreakWidth) : 1;
+                              ? blockFormat.intProperty(RichTextProperty::BreakWidth)
+                              : 1;
         out += numbers({RvfRecord::Break, 0, 0, 0, 0, 0, color, blockFormat.intProperty(RichTextProperty::BreakStyle),
-                        width}) + "\r\n";
+                        width}) +
+               "\r\n";
         return;
     }
     m_blockParaNo = paraStyle(blockFormat);
@@ -113,8 +119,8 @@ void RvfWriter::writeListMarker(const QTextBlock &block, int paraNo, QByteArray 
     const QTextListFormat format = list->format();
     const int level = qBound(0, format.indent() - 1, 8);
     const bool first = list->itemNumber(block) == 0;
-    out += numbers({RvfRecord::ListMarker, 0, paraNo, 0, 0, 0, listStyle(format.style()), level, 1, first ? 1 : 0})
-           + "\r\n";
+    out += numbers({RvfRecord::ListMarker, 0, paraNo, 0, 0, 0, listStyle(format.style()), level, 1, first ? 1 : 0}) +
+           "\r\n";
 }
 
 // Splits a run at tabs, line breaks and objects: each becomes an item of its own. paraNo and options hold
@@ -141,8 +147,8 @@ void RvfWriter::writeText(const QString &text, const QTextCharFormat &format, in
             continue;
         }
         if (ch == u'\t')
-            out += numbers({RvfRecord::Tab, 0, paraNo, options, 0}) + ' ' + tagToken(run.tag) + ' '
-                   + QByteArray::number(run.styleNo) + "\r\n";
+            out += numbers({RvfRecord::Tab, 0, paraNo, options, 0}) + ' ' + tagToken(run.tag) + ' ' +
+                   QByteArray::number(run.styleNo) + "\r\n";
         else if (ch == QChar::ObjectReplacementCharacter && format.isImageFormat())
             writeObject(format.toImageFormat(), paraNo, options, out);
         else
@@ -175,8 +181,8 @@ void RvfWriter::writeObject(const QTextImageFormat &format, int paraNo, int opti
         return;
     }
     // Kept verbatim; only its place in the paragraph is ours.
-    out += numbers({header[0].toInt(), header[1].toLongLong(), paraNo, options, header[2].toInt()}) + ' '
-           + tagToken(header[3].toString());
+    out += numbers({header[0].toInt(), header[1].toLongLong(), paraNo, options, header[2].toInt()}) + ' ' +
+           tagToken(header[3].toString());
     for (const QVariant &token : header[4].toList())
         out += ' ' + token.toByteArray();
     out += "\r\n" + format.property(RichTextProperty::OpaqueRecord).toByteArray();
@@ -186,8 +192,8 @@ void RvfWriter::writePicture(const QTextImageFormat &format, int paraNo, int opt
 {
     QByteArray bytes = pictureBytes(format, m_document, "BMP");
     const PictureKind kind = pictureKind(bytes);
-    const bool oldReadersKnow = kind == PictureKind::Bitmap || kind == PictureKind::Jpeg || kind == PictureKind::Emf
-                                || kind == PictureKind::Wmf || kind == PictureKind::Icon;
+    const bool oldReadersKnow = kind == PictureKind::Bitmap || kind == PictureKind::Jpeg || kind == PictureKind::Emf ||
+                                kind == PictureKind::Wmf || kind == PictureKind::Icon;
     if (!oldReadersKnow && !format.hasProperty(RichTextProperty::PictureClass)) {
         // Old readers only know the picture classes they register themselves: anything else goes as a bitmap.
         QTextImageFormat shown = format;
@@ -205,9 +211,9 @@ void RvfWriter::writePicture(const QTextImageFormat &format, int paraNo, int opt
     }
     const bool hot = format.isAnchor() && !format.anchorHref().isEmpty();
     const int type = hot ? RvfRecord::HotPicture : RvfRecord::Picture;
-    out += numbers({type, lines.size() + 1, paraNo, options, RvfReadType::Binary}) + ' '
-           + tagToken(hot ? format.anchorHref() : QString()) + ' '
-           + QByteArray::number(format.intProperty(RichTextProperty::PictureVAlign)) + "\r\n";
+    out += numbers({type, lines.size() + 1, paraNo, options, RvfReadType::Binary}) + ' ' +
+           tagToken(hot ? format.anchorHref() : QString()) + ' ' +
+           QByteArray::number(format.intProperty(RichTextProperty::PictureVAlign)) + "\r\n";
     for (const QByteArray &line : lines)
         out += line + "\r\n";
     appendRvfBinary(out, bytes);
@@ -223,8 +229,8 @@ void RvfWriter::writeTable(QTextTable *table, QByteArray &out)
     data.cellBorderWidth = data.borderWidth;
     data.cellPadding = int(std::lround(format.cellPadding()));
     data.cellSpacing = int(std::lround(format.cellSpacing()));
-    data.color = format.background().style() != Qt::NoBrush ? tcolorFromColor(format.background().color())
-                                                            : TColor::None;
+    data.color =
+        format.background().style() != Qt::NoBrush ? tcolorFromColor(format.background().color()) : TColor::None;
     if (format.width().type() == QTextLength::FixedLength)
         data.bestWidth = int(std::lround(format.width().rawValue()));
     else if (format.width().type() == QTextLength::PercentageLength)
@@ -243,8 +249,9 @@ void RvfWriter::writeTable(QTextTable *table, QByteArray &out)
             if (cellFormat.background().style() != Qt::NoBrush)
                 stored.color = tcolorFromColor(cellFormat.background().color());
             const auto alignment = cellFormat.verticalAlignment();
-            stored.verticalAlignment = alignment == QTextCharFormat::AlignMiddle ? 1
-                                       : alignment == QTextCharFormat::AlignBottom ? 2 : 3;
+            stored.verticalAlignment = alignment == QTextCharFormat::AlignMiddle   ? 1
+                                       : alignment == QTextCharFormat::AlignBottom ? 2
+                                                                                   : 3;
             stored.rvf = QByteArray(m_utf8 ? "-8 1 3 1\r\n" : "-8 1 3\r\n") + writeFrame(cell.begin(), cell.end());
             data.cells.push_back(stored);
         }

@@ -46,11 +46,12 @@ inline QString blockFormat(const QTextBlock &block)
     const QTextBlockFormat format = block.blockFormat();
     QStringList parts;
     const Qt::Alignment alignment = format.alignment();
-    parts << (alignment & Qt::AlignHCenter ? QStringLiteral("center")
-              : alignment & Qt::AlignRight ? QStringLiteral("right")
-              : alignment & Qt::AlignJustify ? QStringLiteral("justify") : QStringLiteral("left"));
-    for (qreal margin : {format.leftMargin(), format.rightMargin(), format.textIndent(), format.topMargin(),
-                         format.bottomMargin()})
+    parts << (alignment & Qt::AlignHCenter   ? QStringLiteral("center")
+              : alignment & Qt::AlignRight   ? QStringLiteral("right")
+              : alignment & Qt::AlignJustify ? QStringLiteral("justify")
+                                             : QStringLiteral("left"));
+    for (qreal margin :
+         {format.leftMargin(), format.rightMargin(), format.textIndent(), format.topMargin(), format.bottomMargin()})
         parts << QString::number(qRound(margin));
     if (format.background().style() != Qt::NoBrush)
         parts << QStringLiteral("bg=") + color(format.background());
@@ -75,8 +76,8 @@ inline QString block(const QTextBlock &block, const QFont &defaultFont)
                         .arg(image.isAnchor() ? QStringLiteral(" href=") + image.anchorHref() : QString());
             continue;
         }
-        text += QStringLiteral(" '") + fragment.text() + QStringLiteral("'{") + charFormat(format, defaultFont)
-                + QStringLiteral("}");
+        text += QStringLiteral(" '") + fragment.text() + QStringLiteral("'{") + charFormat(format, defaultFont) +
+                QStringLiteral("}");
     }
     return text;
 }
@@ -97,7 +98,10 @@ inline QStringList table(QTextTable *table, const QFont &defaultFont)
             if (cell.row() != row || cell.column() != column)
                 continue;
             lines << QStringLiteral("cell %1,%2 %3x%4 bg=%5")
-                         .arg(row).arg(column).arg(cell.rowSpan()).arg(cell.columnSpan())
+                         .arg(row)
+                         .arg(column)
+                         .arg(cell.rowSpan())
+                         .arg(cell.columnSpan())
                          .arg(color(cell.format().background()));
             for (const QString &line : frame(cell.begin(), cell.end(), defaultFont))
                 lines << QStringLiteral("  ") + line;
@@ -124,8 +128,8 @@ inline QStringList frame(QTextFrame::iterator begin, QTextFrame::iterator end, c
             --previous;
             tableBefore = isTable(previous);
         }
-        const bool structural = it.currentBlock().length() <= 1
-                                && ((it == begin && isTable(next)) || (tableBefore && (next == end || isTable(next))));
+        const bool structural = it.currentBlock().length() <= 1 &&
+                                ((it == begin && isTable(next)) || (tableBefore && (next == end || isTable(next))));
         if (!structural)
             lines << block(it.currentBlock(), defaultFont);
     }

@@ -128,8 +128,9 @@ void table(QTextDocument &document)
     QTextTable *table = cursor.insertTable(2, 3);
     const char16_t *texts[] = {u"a", u"b", u"c", u"d", u"e", u"f"};
     for (int index = 0; index < 6; ++index)
-        table->cellAt(index / 3, index % 3).firstCursorPosition().insertText(QString::fromUtf16(texts[index]),
-                                                                            font(u"Arial"_s, 10));
+        table->cellAt(index / 3, index % 3)
+            .firstCursorPosition()
+            .insertText(QString::fromUtf16(texts[index]), font(u"Arial"_s, 10));
     QTextTableCell cell = table->cellAt(1, 2);
     QTextTableCellFormat coloured = cell.format().toTableCellFormat();
     coloured.setBackground(QColor(0xC0, 0xC0, 0xC0));
@@ -265,16 +266,17 @@ void TestRichTextRoundTrip::writesWhatTheOriginalEditorLoads()
     QVERIFY(rvf.startsWith("-8 1 3\r\n-7 0 -1 0 0 0 0 536870911\r\n-9 2 0 0 2 0 1\r\nRVStyle1\r\n"));
     // Text as Unicode items in binary form, links with their targets as quoted string tags.
     QVERIFY(rvf.contains("0 1 0 8 0 0\r\n" + RvfSamples::utf16(u"see "_s) + "\x29\x20"));
-    QVERIFY(rvf.contains(" 1 -1 9 0 \"https://www.example.com/a?b=\"\"c\"\"\" \"Open de site\"\r\n"
-                         + RvfSamples::utf16(u"the site"_s)));
+    QVERIFY(rvf.contains(" 1 -1 9 0 \"https://www.example.com/a?b=\"\"c\"\"\" \"Open de site\"\r\n" +
+                         RvfSamples::utf16(u"the site"_s)));
     QVERIFY(rvf.contains("-10 5 -1 1 2 \"#top\" 0\r\n\r\nTBitmap\r\nwidth=8\r\nheight=6\r\n"));
     // The styles it uses, with the link style marked as such; the paragraph and list styles and the layout.
     QVERIFY(rvf.contains(QByteArray("\x04Jump\x09", 6)));
     QVERIFY(rvf.contains(QByteArray("\x07Unicode\x09", 9)));
     QVERIFY(rvf.contains("-9 2 0 0 2 0 2\r\nRVStyle1\r\n"));
     QVERIFY(rvf.contains("-9 2 0 0 2 0 4\r\nRVStyle1\r\n"));
-    QVERIFY(rvf.contains("-9 2 0 0 2 0 3\r\n\r\n" + RvfSamples::binary(QByteArray::fromHex(
-                             "000000001900000005000000050000000500000005000000000000000000000000"))));
+    QVERIFY(rvf.contains(
+        "-9 2 0 0 2 0 3\r\n\r\n" +
+        RvfSamples::binary(QByteArray::fromHex("000000001900000005000000050000000500000005000000000000000000000000"))));
 }
 
 void TestRichTextRoundTrip::writesUtf8StringsOnlyWhenNeeded()
@@ -306,10 +308,10 @@ void TestRichTextRoundTrip::keepsWhatItCannotShow()
     const QByteArray control = "\r\n\r\nTEdit\r\n" + QByteArray("545046300554456469740545646974310000").append("\r\n");
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
     const QByteArray background = RvfSamples::picture("BMP");
-    const QByteArray block = "-8 1 3\r\n-7 2 0 0 2 0 2 255\r\nTBitmap\r\n" + RvfSamples::binary(background)
-                             + "-9 1 0 0 0 0 7\r\nUnits=1\r\n0 1 0 0 0 0\r\nA\r\n-5 3 -1 1 0 0 0" + control
-                             + "-6 1 -1 1 0 \"tag\" 3 7\r\nbullet\r\n-206 0 -1 1 0 0\r\n"
-                             + "-3 3 0 0 2 0 1\r\n\r\nTSVGGraphic\r\n" + RvfSamples::binary(svg);
+    const QByteArray block = "-8 1 3\r\n-7 2 0 0 2 0 2 255\r\nTBitmap\r\n" + RvfSamples::binary(background) +
+                             "-9 1 0 0 0 0 7\r\nUnits=1\r\n0 1 0 0 0 0\r\nA\r\n-5 3 -1 1 0 0 0" + control +
+                             "-6 1 -1 1 0 \"tag\" 3 7\r\nbullet\r\n-206 0 -1 1 0 0\r\n" +
+                             "-3 3 0 0 2 0 1\r\n\r\nTSVGGraphic\r\n" + RvfSamples::binary(svg);
     QTextDocument document;
     QVERIFY(readRvf(block, document));
     const QByteArray rvf = writeRvf(document);

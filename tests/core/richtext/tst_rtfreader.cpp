@@ -48,11 +48,13 @@ void TestRtfReader::readsRichEditControlOutput()
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1043{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}"
         "{\\f1\\fnil\\fcharset2 Symbol;}}\r\n{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
         "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
-        "\\pard\\sa200\\sl276\\slmult1\\f0\\fs22\\lang19 Hello \\b bold\\b0  and \\cf1 red\\cf0  caf\\'e9 \\u8364?\\par\r\n"
+        "\\pard\\sa200\\sl276\\slmult1\\f0\\fs22\\lang19 Hello \\b bold\\b0  and \\cf1 red\\cf0  caf\\'e9 "
+        "\\u8364?\\par\r\n"
         "\\pard\\qc\\i centred\\i0\\par\r\n"
         "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 one\\par\r\n"
         "{\\pntext\\f1\\'B7\\tab}two\\par\r\n"
-        "\\pard{\\field{\\*\\fldinst{HYPERLINK \"https://www.example.com/\" }}{\\fldrslt{\\ul\\cf2 example}}}\\f0\\fs22\\par\r\n}\r\n";
+        "\\pard{\\field{\\*\\fldinst{HYPERLINK \"https://www.example.com/\" }}{\\fldrslt{\\ul\\cf2 "
+        "example}}}\\f0\\fs22\\par\r\n}\r\n";
     QCOMPARE(describe(rtf),
              u"P[left,0,0,0,0,13] 'Hello '{Calibri,11,fg=#000000} 'bold'{Calibri,11,b,fg=#000000}"
              " ' and '{Calibri,11,fg=#000000} 'red'{Calibri,11,fg=#ff0000} ' caf\u00E9 \u20AC'{Calibri,11,fg=#000000}\n"
@@ -77,13 +79,14 @@ void TestRtfReader::readsWordProcessorOutput()
         "\\trowd\\irow0\\trgaph108\\clcbpat2\\cellx4536\\cellx9072\\pard\\plain\\intbl A1\\cell B1\\cell"
         "\\row\\trowd\\irow1\\trgaph108\\cellx4536\\cellx9072\\pard\\plain\\intbl A2\\cell \\cell\\row\r\n"
         "\\pard\\plain after\\par}";
-    QCOMPARE(describe(rtf),
-             u"P[left,0,0,0,0,0] 'Caf\u00E9 '{Times New Roman,12,fg=#000000} '\u041F\u0440\u0438'{Arial Cyr,12,fg=#000000}\n"
-             "P[left,0,0,0,0,0] 'up'{Times New Roman,12,fg=#008000,href=#top}\n"
-             "table 2x2\ncell 0,0 1x1 bg=#008000\n  P[left,0,0,0,0,0] 'A1'{Times New Roman,12,fg=#000000}\n"
-             "cell 0,1 1x1 bg=-\n  P[left,0,0,0,0,0] 'B1'{Times New Roman,12,fg=#000000}\n"
-             "cell 1,0 1x1 bg=-\n  P[left,0,0,0,0,0] 'A2'{Times New Roman,12,fg=#000000}\ncell 1,1 1x1 bg=-\n"
-             "  P[left,0,0,0,0,0]\nP[left,0,0,0,0,0] 'after'{Times New Roman,12,fg=#000000}"_s);
+    QCOMPARE(
+        describe(rtf),
+        u"P[left,0,0,0,0,0] 'Caf\u00E9 '{Times New Roman,12,fg=#000000} '\u041F\u0440\u0438'{Arial Cyr,12,fg=#000000}\n"
+        "P[left,0,0,0,0,0] 'up'{Times New Roman,12,fg=#008000,href=#top}\n"
+        "table 2x2\ncell 0,0 1x1 bg=#008000\n  P[left,0,0,0,0,0] 'A1'{Times New Roman,12,fg=#000000}\n"
+        "cell 0,1 1x1 bg=-\n  P[left,0,0,0,0,0] 'B1'{Times New Roman,12,fg=#000000}\n"
+        "cell 1,0 1x1 bg=-\n  P[left,0,0,0,0,0] 'A2'{Times New Roman,12,fg=#000000}\ncell 1,1 1x1 bg=-\n"
+        "  P[left,0,0,0,0,0]\nP[left,0,0,0,0,0] 'after'{Times New Roman,12,fg=#000000}"_s);
 }
 
 void TestRtfReader::readsText_data()
@@ -97,8 +100,8 @@ void TestRtfReader::readsText_data()
     QTest::newRow("surrogate pair") << QByteArray("{\\rtf1\\u-10179?\\u-8704?}") << u"\U0001F600"_s;
     QTest::newRow("skip ends with the group") << QByteArray("{\\rtf1{\\uc3\\u8364}abc}") << u"\u20ACabc"_s;
     QTest::newRow("escaped braces and backslash") << QByteArray("{\\rtf1 a\\{b\\}c\\\\d}") << u"a{b}c\\d"_s;
-    QTest::newRow("line, tab and specials") << QByteArray("{\\rtf1 a\\line b\\tab c\\emdash\\~d}")
-                                            << u"a\u2028b\tc\u2014\u00A0d"_s;
+    QTest::newRow("line, tab and specials")
+        << QByteArray("{\\rtf1 a\\line b\\tab c\\emdash\\~d}") << u"a\u2028b\tc\u2014\u00A0d"_s;
     QTest::newRow("unknown starred group skipped") << QByteArray("{\\rtf1 a{\\*\\unknownthing hidden}b}") << u"ab"_s;
     QTest::newRow("unknown word kept going") << QByteArray("{\\rtf1 a\\unknownword12 b}") << u"ab"_s;
     QTest::newRow("hidden text") << QByteArray("{\\rtf1 a{\\v hidden}b}") << u"ab"_s;
@@ -157,20 +160,22 @@ void TestRtfReader::readsPictures_data()
     const QByteArray jpeg = RvfSamples::picture("JPEG");
     const QByteArray png = RvfSamples::picture("PNG");
     const QByteArray bmp = RvfSamples::picture("BMP");
-    QTest::newRow("JPEG in hex, sized in twips") << "{\\rtf1 {\\pict\\jpegblip\\picw4\\pich3\\picwgoal300\\pichgoal225\r\n"
-                                                        + jpeg.toHex() + "}}"
-                                                 << jpeg << u"P[left,0,0,0,0,0] [image 20x15]"_s;
-    QTest::newRow("PNG as \\bin, scaled") << "{\\rtf1 {\\pict\\pngblip\\picwgoal60\\pichgoal45\\picscalex200\\picscaley200\\bin"
-                                                 + QByteArray::number(png.size()) + ' ' + png + "}}"
-                                          << png << u"P[left,0,0,0,0,0] [image 8x6]"_s;
-    QTest::newRow("DIB becomes a bitmap file") << "{\\rtf1 {\\pict\\dibitmap0 " + bmp.mid(14).toHex() + "}}" << bmp
-                                               << u"P[left,0,0,0,0,0] [image 4x3]"_s;
+    QTest::newRow("JPEG in hex, sized in twips")
+        << "{\\rtf1 {\\pict\\jpegblip\\picw4\\pich3\\picwgoal300\\pichgoal225\r\n" + jpeg.toHex() + "}}" << jpeg
+        << u"P[left,0,0,0,0,0] [image 20x15]"_s;
+    QTest::newRow("PNG as \\bin, scaled")
+        << "{\\rtf1 {\\pict\\pngblip\\picwgoal60\\pichgoal45\\picscalex200\\picscaley200\\bin" +
+               QByteArray::number(png.size()) + ' ' + png + "}}"
+        << png << u"P[left,0,0,0,0,0] [image 8x6]"_s;
+    QTest::newRow("DIB becomes a bitmap file")
+        << "{\\rtf1 {\\pict\\dibitmap0 " + bmp.mid(14).toHex() + "}}" << bmp << u"P[left,0,0,0,0,0] [image 4x3]"_s;
     QTest::newRow("Word's shape picture, fallback skipped")
         << "{\\rtf1 {\\*\\shppict{\\pict\\pngblip " + png.toHex() + "}}{\\nonshppict{\\pict\\wmetafile8 0100}}}" << png
         << u"P[left,0,0,0,0,0] [image 4x3]"_s;
-    QTest::newRow("linked picture") << "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"https://x.nl/\"}{\\fldrslt {\\pict\\pngblip "
-                                           + png.toHex() + "}}}}"
-                                    << png << u"P[left,0,0,0,0,0] [image 4x3 href=https://x.nl/]"_s;
+    QTest::newRow("linked picture")
+        << "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"https://x.nl/\"}{\\fldrslt {\\pict\\pngblip " + png.toHex() +
+               "}}}}"
+        << png << u"P[left,0,0,0,0,0] [image 4x3 href=https://x.nl/]"_s;
 }
 
 void TestRtfReader::readsPictures()

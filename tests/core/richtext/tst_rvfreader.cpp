@@ -105,14 +105,15 @@ void TestRvfReader::readsText_data()
     QTest::newRow("text mode") << v13 + "0 1 0 0 0 0\r\nHello, world!\r\n" << QStringList{u"Hello, world!"_s};
     QTest::newRow("unicode as hex") << QByteArray("-8 1 3 1\r\n0 1 0 8 3 0\r\n480065006c006C006F00\r\n")
                                     << QStringList{u"Hello"_s};
-    QTest::newRow("raw unicode") << "-8 1 3 1\r\n0 1 0 8 0 0\r\n" + utf16(QStringLiteral("H\u00E9\u20AC\u0416")) + "\x29\x20"
+    QTest::newRow("raw unicode") << "-8 1 3 1\r\n0 1 0 8 0 0\r\n" + utf16(QStringLiteral("H\u00E9\u20AC\u0416")) +
+                                        "\x29\x20"
                                  << QStringList{u"H\u00E9\u20AC\u0416"_s};
-    QTest::newRow("raw unicode ended by NUL")
-        << "-8 1 3 1\r\n0 1 0 8 0 0\r\n" + utf16(QStringLiteral("Ab")) + QByteArray("\0\0\x29\x20", 4)
-               + "0 1 0 0 0 0\r\nC\r\n"
-        << QStringList{u"Ab"_s, u"C"_s};
+    QTest::newRow("raw unicode ended by NUL") << "-8 1 3 1\r\n0 1 0 8 0 0\r\n" + utf16(QStringLiteral("Ab")) +
+                                                     QByteArray("\0\0\x29\x20", 4) + "0 1 0 0 0 0\r\nC\r\n"
+                                              << QStringList{u"Ab"_s, u"C"_s};
     QTest::newRow("windows-1252") << v13 + "0 1 0 0 0 0\r\ncaf\xE9 \x80\r\n" << QStringList{u"caf\u00E9 \u20AC"_s};
-    QTest::newRow("one paragraph per line") << v13 + "0 3 0 0 0 0\r\nA\r\n\r\nC\r\n" << QStringList{u"A"_s, u""_s, u"C"_s};
+    QTest::newRow("one paragraph per line") << v13 + "0 3 0 0 0 0\r\nA\r\n\r\nC\r\n"
+                                            << QStringList{u"A"_s, u""_s, u"C"_s};
     QTest::newRow("runs continue") << v13 + "0 1 0 0 0 0\r\nA\r\n1 1 -1 1 0 0\r\nB\r\n" << QStringList{u"AB"_s};
     QTest::newRow("line break stays in paragraph") << v13 + "0 1 0 0 0 0\r\nA\r\n0 1 0 4 0 0\r\nB\r\n"
                                                    << QStringList{u"A/B"_s};
@@ -121,9 +122,10 @@ void TestRvfReader::readsText_data()
     QTest::newRow("page break starts paragraph") << v13 + "0 1 0 0 0 0\r\nA\r\n0 1 0 2 0 0\r\nB\r\n"
                                                  << QStringList{u"A"_s, u"B"_s};
     QTest::newRow("first item cannot continue") << v13 + "0 1 -1 1 0 0\r\nA\r\n" << QStringList{u"A"_s};
-    QTest::newRow("version 1.0 has no options") << QByteArray("0 1 0 0 0\r\nOld\r\n0 1 -1 0 0\r\n text\r\n")
-                                                << QStringList{u"Old text"_s};
-    QTest::newRow("lone line feeds") << QByteArray("-8 1 3\n0 1 0 0 0 0\nX\n0 1 0 0 0 0\rY\r") << QStringList{u"X"_s, u"Y"_s};
+    QTest::newRow("version 1.0 has no options")
+        << QByteArray("0 1 0 0 0\r\nOld\r\n0 1 -1 0 0\r\n text\r\n") << QStringList{u"Old text"_s};
+    QTest::newRow("lone line feeds") << QByteArray("-8 1 3\n0 1 0 0 0 0\nX\n0 1 0 0 0 0\rY\r")
+                                     << QStringList{u"X"_s, u"Y"_s};
     QTest::newRow("tab item") << v13 + "0 1 0 0 0 0\r\nA\r\n-12 0 -1 1 0 0 0\r\n0 1 -1 1 0 0\r\nB\r\n"
                               << QStringList{u"A\tB"_s};
     QTest::newRow("marker moves a paragraph to another list")
@@ -156,8 +158,8 @@ void TestRvfReader::readsTagsAsLinkTargets_data()
     QTest::newRow("line break escapes") << QByteArray("-8 1 3\r\n4 1 0 0 0 \"a\x01\x02z\"\r\nlink\r\n") << u"a\r\nz"_s;
     QTest::newRow("integer tag") << QByteArray("-8 1 3\r\n4 1 0 0 0 17\r\nlink\r\n") << u"17"_s;
     QTest::newRow("old unquoted string") << QByteArray("-8 1 2\r\n4 1 0 0 0 page.htm\r\nlink\r\n") << u"page.htm"_s;
-    QTest::newRow("tag on a text style that is no link") << QByteArray("-8 1 3\r\n0 1 0 0 0 \"x\"\r\nlink\r\n")
-                                                         << QString();
+    QTest::newRow("tag on a text style that is no link")
+        << QByteArray("-8 1 3\r\n0 1 0 0 0 \"x\"\r\nlink\r\n") << QString();
 }
 
 void TestRvfReader::readsTagsAsLinkTargets()
@@ -199,16 +201,16 @@ void TestRvfReader::readsWithTheCallersStyleSheet()
 
 void TestRvfReader::readsSavedStylesBackgroundAndLayout()
 {
-    const QByteArray layout = QByteArray::fromHex("00000000190000000500000005000000050000000500000000000000000000000" "0");
+    const QByteArray layout = QByteArray::fromHex("00000000190000000500000005000000050000000500000000000000000000000"
+                                                  "0");
     // Text style 0 made red and 14 pt, so the saved sheet visibly wins over the default one.
-    QByteArray styles = QByteArray::fromHex("0E01095374796C654E616D650604426F6479") + shortString("FontName")
-                        + char(6) + shortString("Courier New") + shortString("Size") + QByteArray("\x02\x0E", 2)
-                        + shortString("Color") + char(7) + shortString("clRed") + QByteArray(2, '\0');
-    const QByteArray block = "-8 1 3\r\n-7 0 -1 0 0 0 0 14679807\r\n-9 2 0 0 2 0 1\r\nRVStyle1\r\n" + binary(styles)
-                             + "-9 2 0 0 2 0 2\r\nRVStyle1\r\n" + binary(defaultParaStyles())
-                             + "-9 2 0 0 2 0 4\r\nRVStyle1\r\n" + binary(QByteArray("\x0E\x00", 2))
-                             + "-9 0 0 0 0 0 7\r\n-9 2 0 0 2 0 3\r\n\r\n" + binary(layout)
-                             + "0 1 1 0 0 0\r\nTitle\r\n";
+    QByteArray styles = QByteArray::fromHex("0E01095374796C654E616D650604426F6479") + shortString("FontName") +
+                        char(6) + shortString("Courier New") + shortString("Size") + QByteArray("\x02\x0E", 2) +
+                        shortString("Color") + char(7) + shortString("clRed") + QByteArray(2, '\0');
+    const QByteArray block = "-8 1 3\r\n-7 0 -1 0 0 0 0 14679807\r\n-9 2 0 0 2 0 1\r\nRVStyle1\r\n" + binary(styles) +
+                             "-9 2 0 0 2 0 2\r\nRVStyle1\r\n" + binary(defaultParaStyles()) +
+                             "-9 2 0 0 2 0 4\r\nRVStyle1\r\n" + binary(QByteArray("\x0E\x00", 2)) +
+                             "-9 0 0 0 0 0 7\r\n-9 2 0 0 2 0 3\r\n\r\n" + binary(layout) + "0 1 1 0 0 0\r\nTitle\r\n";
     QTextDocument document;
     QVERIFY(readRvf(block, document));
     QCOMPARE(DocumentDump::describe(document),
@@ -218,9 +220,10 @@ void TestRvfReader::readsSavedStylesBackgroundAndLayout()
 
 void TestRvfReader::decodesAnsiTextInTheStyleCodePage()
 {
-    const QByteArray styles = "\x0E\x01" + shortString("Charset") + char(7) + shortString("RUSSIAN_CHARSET")
-                              + QByteArray(2, '\0');
-    const QByteArray block = "-8 1 3\r\n-9 2 0 0 0 0 1\r\nRVStyle1\r\n" + styles.toHex() + "\r\n0 1 0 0 0 0\r\n\xCF\xF0\xE8\r\n";
+    const QByteArray styles =
+        "\x0E\x01" + shortString("Charset") + char(7) + shortString("RUSSIAN_CHARSET") + QByteArray(2, '\0');
+    const QByteArray block =
+        "-8 1 3\r\n-9 2 0 0 0 0 1\r\nRVStyle1\r\n" + styles.toHex() + "\r\n0 1 0 0 0 0\r\n\xCF\xF0\xE8\r\n";
     QTextDocument document;
     QVERIFY(readRvf(block, document));
     QCOMPARE(document.toPlainText(), QStringLiteral("\u041F\u0440\u0438"));
@@ -236,13 +239,13 @@ void TestRvfReader::readsPictures_data()
     const QByteArray png = picture("PNG");
     const QByteArray bmp = picture("BMP");
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
-    QTest::newRow("binary JPEG stretched") << "-8 1 3 1\r\n-3 5 0 0 2 0 0\r\n\r\nTJPEGImage\r\nwidth=200\r\nheight=150\r\n"
-                                                  + binary(jpeg) + "0 1 0 8 0 0\r\n" + utf16(QStringLiteral("Caption")) + "\x29\x20"
-                                           << jpeg
-                                           << u"P[left,0,0,0,0,0] [image 200x150]\nP[left,0,0,0,0,0] 'Caption'{Arial,10,fg=#000000}"_s;
-    QTest::newRow("hex PNG in a paragraph") << "-8 1 3\r\n0 1 0 0 0 0\r\nA\r\n-3 3 -1 1 0 0 2\r\n\r\nTPngImage\r\n"
-                                                   + png.toHex() + "\r\n"
-                                            << png << u"P[left,0,0,0,0,0] 'A'{Arial,10,fg=#000000} [image 4x3]"_s;
+    QTest::newRow("binary JPEG stretched")
+        << "-8 1 3 1\r\n-3 5 0 0 2 0 0\r\n\r\nTJPEGImage\r\nwidth=200\r\nheight=150\r\n" + binary(jpeg) +
+               "0 1 0 8 0 0\r\n" + utf16(QStringLiteral("Caption")) + "\x29\x20"
+        << jpeg << u"P[left,0,0,0,0,0] [image 200x150]\nP[left,0,0,0,0,0] 'Caption'{Arial,10,fg=#000000}"_s;
+    QTest::newRow("hex PNG in a paragraph")
+        << "-8 1 3\r\n0 1 0 0 0 0\r\nA\r\n-3 3 -1 1 0 0 2\r\n\r\nTPngImage\r\n" + png.toHex() + "\r\n"
+        << png << u"P[left,0,0,0,0,0] 'A'{Arial,10,fg=#000000} [image 4x3]"_s;
     QTest::newRow("bitmap hot picture") << "-8 1 3\r\n-10 3 0 0 2 \"https://x.nl/\" 0\r\n\r\nTBitmap\r\n" + binary(bmp)
                                         << bmp << u"P[left,0,0,0,0,0] [image 4x3 href=https://x.nl/]"_s;
     QTest::newRow("unknown kind kept") << "-8 1 3\r\n-3 3 0 0 2 0 0\r\n\r\nTSVGGraphic\r\n" + binary(svg) << svg
@@ -271,16 +274,17 @@ void TestRvfReader::readsTables_data()
     const QByteArray a1 = "-8 1 3\r\n0 1 0 0 0 0\r\nA1\r\n";
     const QByteArray b1 = "-8 1 3\r\n0 1 0 0 0 0\r\nB1\r\n";
     const QByteArray c = "-8 1 3\r\n0 1 0 0 0 0\r\nC\r\n";
-    QTest::newRow("text mode 1x2") << "-8 1 3\r\n-60 3 0 0 0 0 \r\n\r\n1\r\n" + tableStream(1, 2, {{1, a1}, {1, b1}}).toHex() + "\r\n"
+    QTest::newRow("text mode 1x2") << "-8 1 3\r\n-60 3 0 0 0 0 \r\n\r\n1\r\n" +
+                                          tableStream(1, 2, {{1, a1}, {1, b1}}).toHex() + "\r\n"
                                    << u"table 1x2\ncell 0,0 1x1 bg=-\n  P[left,0,0,0,0,0] 'A1'{Arial,10,fg=#000000}\n"
                                       "cell 0,1 1x1 bg=-\n  P[left,0,0,0,0,0] 'B1'{Arial,10,fg=#000000}"_s;
-    QTest::newRow("merged cell, text after") << "-8 1 3\r\n-60 3 0 0 2 0 \r\n\r\n1\r\n"
-                                                    + binary(tableStream(2, 2, {{2, a1}, {1, b1}, {1, c}}))
-                                                    + "0 1 -1 1 0 0\r\nafter\r\n"
-                                             << u"table 2x2\ncell 0,0 1x2 bg=-\n  P[left,0,0,0,0,0] 'A1'{Arial,10,fg=#000000}\n"
-                                                "cell 1,0 1x1 bg=-\n  P[left,0,0,0,0,0] 'B1'{Arial,10,fg=#000000}\n"
-                                                "cell 1,1 1x1 bg=-\n  P[left,0,0,0,0,0] 'C'{Arial,10,fg=#000000}\n"
-                                                "P[left,0,0,0,0,0] 'after'{Arial,10,fg=#000000}"_s;
+    QTest::newRow("merged cell, text after")
+        << "-8 1 3\r\n-60 3 0 0 2 0 \r\n\r\n1\r\n" + binary(tableStream(2, 2, {{2, a1}, {1, b1}, {1, c}})) +
+               "0 1 -1 1 0 0\r\nafter\r\n"
+        << u"table 2x2\ncell 0,0 1x2 bg=-\n  P[left,0,0,0,0,0] 'A1'{Arial,10,fg=#000000}\n"
+           "cell 1,0 1x1 bg=-\n  P[left,0,0,0,0,0] 'B1'{Arial,10,fg=#000000}\n"
+           "cell 1,1 1x1 bg=-\n  P[left,0,0,0,0,0] 'C'{Arial,10,fg=#000000}\n"
+           "P[left,0,0,0,0,0] 'after'{Arial,10,fg=#000000}"_s;
 }
 
 void TestRvfReader::readsTables()
@@ -311,19 +315,21 @@ void TestRvfReader::keepsWhatWasReadBeforeDamage_data()
 {
     QTest::addColumn<QByteArray>("damage");
 
-    QTest::newRow("binary block longer than the data") << "-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n" + QByteArray("\xFF\xFF\xFF\x7F", 4);
+    QTest::newRow("binary block longer than the data")
+        << "-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n" + QByteArray("\xFF\xFF\xFF\x7F", 4);
     QTest::newRow("negative binary length") << "-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n" + QByteArray("\xFE\xFF\xFF\xFF", 4);
     QTest::newRow("header is not numbers") << QByteArray("x y z\r\n");
     QTest::newRow("more lines than the data") << QByteArray("0 999999999 0 0 0 0\r\nA\r\n");
     QTest::newRow("unicode line without end") << QByteArray("0 1 0 8 0 0\r\nA\0B", 13);
     QTest::newRow("odd hex") << QByteArray("0 1 0 8 3 0\r\n410\r\n");
     QTest::newRow("style collection without its marker") << "-9 2 0 0 2 0 1\r\nRVStyle1\r\n" + binary("\x01\x02");
-    QTest::newRow("truncated style collection") << "-9 2 0 0 2 0 1\r\nRVStyle1\r\n" + binary(defaultTextStyles().left(60));
-    QTest::newRow("absurd table grid") << "-60 3 0 0 2 0 \r\n\r\n1\r\n"
-                                              + binary("TPF0" + shortString("T") + shortString("") + shortString("C")
-                                                       + "\x04\xFF\xFF\xFF\x7F\x04\xFF\xFF\xFF\x7F\x01");
-    QTest::newRow("table cell beyond the grid") << "-60 3 0 0 2 0 \r\n\r\n1\r\n"
-                                                       + binary(tableStream(1, 1, {{1, "0 1 0 0 0 0\r\nX\r\n"}, {1, "Y"}}));
+    QTest::newRow("truncated style collection")
+        << "-9 2 0 0 2 0 1\r\nRVStyle1\r\n" + binary(defaultTextStyles().left(60));
+    QTest::newRow("absurd table grid") << "-60 3 0 0 2 0 \r\n\r\n1\r\n" +
+                                              binary("TPF0" + shortString("T") + shortString("") + shortString("C") +
+                                                     "\x04\xFF\xFF\xFF\x7F\x04\xFF\xFF\xFF\x7F\x01");
+    QTest::newRow("table cell beyond the grid")
+        << "-60 3 0 0 2 0 \r\n\r\n1\r\n" + binary(tableStream(1, 1, {{1, "0 1 0 0 0 0\r\nX\r\n"}, {1, "Y"}}));
 }
 
 void TestRvfReader::keepsWhatWasReadBeforeDamage()
