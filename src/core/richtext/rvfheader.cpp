@@ -112,7 +112,9 @@ QString decodeSpecialString(const QByteArray &bytes, const RvfVersion &version)
 QByteArray encodeSpecialString(const QString &text, bool utf8)
 {
     QByteArray raw = utf8 ? text.toUtf8() : encodeWindows1252(text);
-    return raw.replace('\r', '\x01').replace('\n', '\x02');
+    raw.replace('\r', '\x01').replace('\n', '\x02');
+    raw.removeIf([](char byte) { return byte == '\0'; }); // it would end the line it stands in
+    return raw;
 }
 
 } // namespace Lesloper

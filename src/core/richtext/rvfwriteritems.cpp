@@ -30,6 +30,8 @@ QByteArray numbers(std::initializer_list<qint64> values)
 void appendUtf16Line(QByteArray &out, const QString &text)
 {
     for (QChar unit : text) {
+        if (unit.isNull())
+            continue; // a NUL would end the line early and the rest would be read as records
         out.append(char(unit.unicode() & 0xFF));
         out.append(char(unit.unicode() >> 8));
     }

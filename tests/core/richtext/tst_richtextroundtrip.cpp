@@ -214,6 +214,7 @@ private Q_SLOTS:
     void writesUtf8StringsOnlyWhenNeeded();
     void writesAnEmptyDocumentAsNothing();
     void keepsWhatItCannotShow();
+    void strayCharactersCannotBreakTheBlock();
     void peerReaderReadsOurRtf();
 };
 
@@ -324,6 +325,26 @@ void TestRichTextRoundTrip::keepsWhatItCannotShow()
     QTextDocument again;
     QVERIFY(readRvf(rvf, again));
     QCOMPARE(writeRvf(again), rvf);
+}
+
+// Characters that end lines, names or strings in the file formats are kept out of what the writers write.
+void TestRichTextRoundTrip::strayCharactersCannotBreakTheBlock()
+{
+    QTextDocument document;
+    QTextCharFormat format = font(u"Odd;Font}"_s, 10);
+    format.setAnchor(true);
+    format.setAnchorHref(u"x\u0000\r\n\"y"_s);
+    QTextCursor(&document).insertText(u"a\u0000b\u0001c"_s, format);
+    QTextDocument fromRvf;
+    QVERIFY(readRvf(writeRvf(document), fromRvf));
+    QCOMPARE(fromRvf.toPlainText(), u"ab\u0001c"_s);
+    QCOMPARE(QTextCursor(fromRvf.lastBlock()).block().begin().fragment().charFormat().anchorHref(), u"x\r\n\"y"_s);
+    QTextDocument fromRtf;
+    QVERIFY(readRtf(writeRtf(document), fromRtf));
+    QCOMPARE(fromRtf.toPlainText(), u"abc"_s);
+    const QTextCharFormat read = fromRtf.firstBlock().begin().fragment().charFormat();
+    QCOMPARE(read.fontFamilies().toStringList(), QStringList{u"OddFont}"_s});
+    QCOMPARE(read.anchorHref(), u"x\"y"_s); // RTF text has no line ends
 }
 
 void TestRichTextRoundTrip::peerReaderReadsOurRtf()
