@@ -214,6 +214,8 @@ private Q_SLOTS:
     void writesUtf8StringsOnlyWhenNeeded();
     void writesAnEmptyDocumentAsNothing();
     void keepsWhatItCannotShow();
+    void keepsObjectRecords_data();
+    void keepsObjectRecords();
     void strayCharactersCannotBreakTheBlock();
     void peerReaderReadsOurRtf();
 };
@@ -325,6 +327,37 @@ void TestRichTextRoundTrip::keepsWhatItCannotShow()
     QTextDocument again;
     QVERIFY(readRvf(rvf, again));
     QCOMPARE(writeRvf(again), rvf);
+}
+
+void TestRichTextRoundTrip::keepsObjectRecords_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("hotspot") << QByteArray("-4 1 -1 1 0 \"https://x.nl/\" 2 5 6\r\nspot\r\n") << u"https://x.nl/"_s;
+    QTest::newRow("label") << QByteArray("-200 6 -1 1 0 0 0\r\nLabel\r\n0\r\n0\r\n0\r\nno-protect\r\n\r\n")
+                           << QString();
+    QTest::newRow("sequence") << QByteArray("-202 10 -1 1 0 0 0\r\nfig\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n"
+                                            "no-protect\r\n\r\nFigure %s\r\n")
+                              << QString();
+    QTest::newRow("footnote, binary") << "-203 8 -1 1 2 0 0\r\n0\r\n0\r\n0\r\nno-protect\r\n0\r\n1\r\n\r\n" +
+                                             RvfSamples::binary("-8 1 3\r\n0 1 0 0 0 0\r\nnote\r\n")
+                                      << QString();
+    QTest::newRow("picture without body") << QByteArray("-3 1 -1 1 1 0 0\r\nname\r\n") << QString();
+}
+
+// Objects we can only show as a box are written back as they were read.
+void TestRichTextRoundTrip::keepsObjectRecords()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, target);
+    QTextDocument document;
+    QVERIFY(readRvf("-8 1 3\r\n0 1 0 0 0 0\r\nA\r\n" + record, document));
+    QCOMPARE(DocumentDump::describe(document),
+             u"P[left,0,0,0,0,0] 'A'{Arial,10,fg=#000000} [image %1%2]"_s.arg(
+                 target.isEmpty() ? u"32x32"_s : u"16x16"_s, target.isEmpty() ? QString() : u" href="_s + target));
+    const QByteArray rvf = writeRvf(document);
+    QVERIFY2(rvf.endsWith(record), rvf.right(record.size() + 20).toHex().constData());
 }
 
 // Characters that end lines, names or strings in the file formats are kept out of what the writers write.
