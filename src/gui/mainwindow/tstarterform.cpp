@@ -145,44 +145,27 @@ void TstarterForm::setupActions()
     m_hoofdmenu1 = addCommand(m_fileMenu, QStringLiteral("Sluiten"), QStringLiteral("Hoofdmenu1"));
 }
 
+QAction *TstarterForm::addLaterCommand(QMenu *menu, const QString &text, const QString &objectName)
+{
+    // Commands that other parts of the program provide start disabled; their owner finds the entry with
+    // action() by object name, connects and enables it.
+    QAction *entry = addCommand(menu, text, objectName);
+    entry->setEnabled(false);
+    return entry;
+}
+
 void TstarterForm::setupMenus()
 {
-    // Entries of commands that other parts of the program provide start disabled; their owner finds them
-    // with action() by object name, connects and enables them.
-    const auto later = [this](QMenu *menu, const QString &text, const QString &name) {
-        addCommand(menu, text, name)->setEnabled(false);
-    };
-    m_authorOptionsMenu = menuBar()->addMenu(QStringLiteral("&Opties"));
-    m_authorOptionsMenu->menuAction()->setObjectName(QStringLiteral("Plekprogrammas1"));
-    later(m_authorOptionsMenu, QStringLiteral("Zipbestand maken"), QStringLiteral("Zipbestandmaken1"));
-    later(m_authorOptionsMenu, QStringLiteral("Update"), QStringLiteral("Updates1"));
-    later(m_authorOptionsMenu, QStringLiteral("Snelkoppeling maken"), QStringLiteral("Snelkoppelingmaken1"));
-    later(m_authorOptionsMenu, QStringLiteral("Overzicht maken"), QStringLiteral("Overzichtmaken"));
-    later(m_authorOptionsMenu, QStringLiteral("Kopieer vanaf andere lesloper"), QStringLiteral("Kopieer1"));
-    later(m_authorOptionsMenu, QStringLiteral("Aanpassen font en achtergrond"), QStringLiteral("Aanpassenfont1"));
-    later(m_authorOptionsMenu, QStringLiteral("Zet bestanden Read-only"), QStringLiteral("Readonly1"));
-    later(m_authorOptionsMenu, QStringLiteral("Zet bestanden niet read only"), QStringLiteral("Readonly2"));
-    later(m_authorOptionsMenu, QStringLiteral("Einddatum"), QStringLiteral("Einddatum1"));
-    later(m_authorOptionsMenu, QStringLiteral("Update adres"), QStringLiteral("Updateadres1"));
-    later(m_authorOptionsMenu, QStringLiteral("Menu lesloper tonen"), QStringLiteral("Menulesloper1"));
-    later(m_authorOptionsMenu, QStringLiteral("RVF Tekstverwerker"), QStringLiteral("Tekstopdracht1"));
-    m_logboek1 = addCommand(m_authorOptionsMenu, QStringLiteral("Logboek"), QStringLiteral("Logboek1"));
-    QAction *printLogbook = addCommand(m_authorOptionsMenu, QStringLiteral("Printen logboek"),
-                                       QStringLiteral("Printenlogboek1"));
-    m_logboek1->setCheckable(true);
-    m_logboek1->setVisible(false);
-    printLogbook->setVisible(false);
-
+    setupAuthorOptionsMenu();
     m_pathsMenu = menuBar()->addMenu(QStringLiteral("&Paden"));
-    later(m_pathsMenu, QStringLiteral("Relatieve paden"), QStringLiteral("Relatievepaden1"));
-    later(m_pathsMenu, QStringLiteral("Plek Basissoftware"), QStringLiteral("PlekBasissoftware1"));
+    addLaterCommand(m_pathsMenu, QStringLiteral("Relatieve paden"), QStringLiteral("Relatievepaden1"));
+    addLaterCommand(m_pathsMenu, QStringLiteral("Plek Basissoftware"), QStringLiteral("PlekBasissoftware1"));
     m_layoutMenu = menuBar()->addMenu(QStringLiteral("&Vormgeving"));
-    m_plek1 = addCommand(m_layoutMenu, QStringLiteral("Titels en vormgeving"), QStringLiteral("Plek1"));
-    m_plek1->setEnabled(false);
+    m_plek1 = addLaterCommand(m_layoutMenu, QStringLiteral("Titels en vormgeving"), QStringLiteral("Plek1"));
     connect(addCommand(m_layoutMenu, QStringLiteral("Reset posities"), QStringLiteral("Origineleposities1")),
             &QAction::triggered, this, &TstarterForm::Origineleposities1Click);
     m_checkMenu = menuBar()->addMenu(QStringLiteral("&Controle"));
-    later(m_checkMenu, QStringLiteral("Test files"), QStringLiteral("Test1"));
+    addLaterCommand(m_checkMenu, QStringLiteral("Test files"), QStringLiteral("Test1"));
     setupStudentMenu();
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -190,6 +173,34 @@ void TstarterForm::setupMenus()
             &TstarterForm::Help2Click);
     connect(addCommand(help, QStringLiteral("Info"), QStringLiteral("Info1")), &QAction::triggered, this,
             &TstarterForm::Info1Click);
+}
+
+void TstarterForm::setupAuthorOptionsMenu()
+{
+    m_authorOptionsMenu = menuBar()->addMenu(QStringLiteral("&Opties"));
+    m_authorOptionsMenu->menuAction()->setObjectName(QStringLiteral("Plekprogrammas1"));
+    const std::pair<const char *, const char *> commands[] = {
+        {"Zipbestand maken", "Zipbestandmaken1"},
+        {"Update", "Updates1"},
+        {"Snelkoppeling maken", "Snelkoppelingmaken1"},
+        {"Overzicht maken", "Overzichtmaken"},
+        {"Kopieer vanaf andere lesloper", "Kopieer1"},
+        {"Aanpassen font en achtergrond", "Aanpassenfont1"},
+        {"Zet bestanden Read-only", "Readonly1"},
+        {"Zet bestanden niet read only", "Readonly2"},
+        {"Einddatum", "Einddatum1"},
+        {"Update adres", "Updateadres1"},
+        {"Menu lesloper tonen", "Menulesloper1"},
+        {"RVF Tekstverwerker", "Tekstopdracht1"},
+    };
+    for (const auto &[text, name] : commands)
+        addLaterCommand(m_authorOptionsMenu, QString::fromUtf8(text), QLatin1String(name));
+    // The logbook is kept in the guide but never shown.
+    m_logboek1 = addCommand(m_authorOptionsMenu, QStringLiteral("Logboek"), QStringLiteral("Logboek1"));
+    m_logboek1->setCheckable(true);
+    m_logboek1->setVisible(false);
+    addCommand(m_authorOptionsMenu, QStringLiteral("Printen logboek"), QStringLiteral("Printenlogboek1"))
+        ->setVisible(false);
 }
 
 void TstarterForm::setupStudentMenu()
@@ -202,7 +213,7 @@ void TstarterForm::setupStudentMenu()
                                      std::pair{QStringLiteral("Controleer updates"), QStringLiteral("Updates2")},
                                      std::pair{QStringLiteral("Snelkoppeling maken"),
                                                QStringLiteral("Snelkoppelingmaken2")}})
-        addCommand(m_studentOptionsMenu, text, name)->setEnabled(false);
+        addLaterCommand(m_studentOptionsMenu, text, name);
     m_logboek2 = addCommand(m_studentOptionsMenu, QStringLiteral("Logboek"), QStringLiteral("Logboek2"));
     m_logboek2->setCheckable(true);
     m_logboek2->setVisible(false);

@@ -118,9 +118,11 @@ private:
     QWidget *setupNormalPage();
     void setupActions();
     void setupMenus();
+    void setupAuthorOptionsMenu();
     void setupStudentMenu();
     void connectSignals();
     QAction *addCommand(QMenu *menu, const QString &text, const QString &objectName);
+    QAction *addLaterCommand(QMenu *menu, const QString &text, const QString &objectName);
 
     void chooseStartGuide();
     void loadArgumentGuides();
