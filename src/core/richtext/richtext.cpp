@@ -13,7 +13,10 @@ RichTextFormat detectRichTextFormat(const QByteArray &block)
 {
     if (block.isEmpty())
         return RichTextFormat::Empty;
-    const QByteArray start = block.left(256).trimmed();
+    QByteArray start = block.left(256);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start.remove(0, 3); // a UTF-8 byte-order mark some editors put before RTF
+    start = start.trimmed();
     if (start.startsWith("{\\rtf"))
         return RichTextFormat::Rtf;
     if (start.startsWith("-8 "))

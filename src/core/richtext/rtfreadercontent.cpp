@@ -63,6 +63,8 @@ void RtfReader::flushBytes()
 
 void RtfReader::addText(const QString &text)
 {
+    if (m_stack.size() <= 1)
+        return; // outside the document's group
     State &state = m_stack.back();
     switch (state.destination) {
     case Destination::FontTable:

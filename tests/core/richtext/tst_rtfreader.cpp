@@ -109,6 +109,7 @@ void TestRtfReader::readsText_data()
     QTest::newRow("line ends are ignored") << QByteArray("{\\rtf1 a\r\nb}") << u"ab"_s;
     QTest::newRow("backslash line end is a paragraph") << QByteArray("{\\rtf1 a\\\r\nb}") << u"a\nb"_s;
     QTest::newRow("page break") << QByteArray("{\\rtf1 a\\page b}") << u"a\nb"_s;
+    QTest::newRow("text outside the document group") << QByteArray(" x{\\rtf1 a}y") << u"a"_s;
 }
 
 void TestRtfReader::readsText()

@@ -350,6 +350,7 @@ void TestRvfReader::detectsFormat_data()
     QTest::newRow("old item header") << QByteArray("0 1 0 0 0\r\nA\r\n") << int(RichTextFormat::Rvf);
     QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi x}") << int(RichTextFormat::Rtf);
     QTest::newRow("rtf after white space") << QByteArray("\r\n {\\rtf1 x}") << int(RichTextFormat::Rtf);
+    QTest::newRow("rtf after a byte-order mark") << QByteArray("\xEF\xBB\xBF{\\rtf1 x}") << int(RichTextFormat::Rtf);
     QTest::newRow("plain text") << QByteArray("Hello 1 2 3") << int(RichTextFormat::Unknown);
 }
 
