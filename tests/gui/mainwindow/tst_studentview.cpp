@@ -75,6 +75,7 @@ private Q_SLOTS:
     void linkedGuideAndBack_data();
     void linkedGuideAndBack();
     void missingLinkedGuideBeeps();
+    void damagedLinkedGuideIsReported();
     void eindeAtTopLevel_data();
     void eindeAtTopLevel();
     void startingOpensTheFile_data();
@@ -172,6 +173,24 @@ void TestStudentView::missingLinkedGuideBeeps()
     QCOMPARE(f.selectedCaption(), u"Kapot"_s);
     QVERIFY(f.form->action(u"Open1"_s)->isEnabled());
     QVERIFY(f.messages.isEmpty());
+}
+
+void TestStudentView::damagedLinkedGuideIsReported()
+{
+    QFile damaged(m_fixture->path(u"tweede.lsr"_s));
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("\x26\x00\x00\x00", 4);
+    damaged.close();
+    startOnMainGuide();
+    FormFixture &f = *m_fixture;
+    f.select(u"Verder"_s);
+    f.startSelected();
+    QVERIFY(f.platform.isEmpty()); // no beep: the file is there
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages.first().type, MessageType::Error);
+    QCOMPARE(f.form->guides().depth(), std::size_t(1));
+    QCOMPARE(f.selectedCaption(), u"Verder"_s);
+    QVERIFY(f.form->action(u"Open1"_s)->isEnabled());
 }
 
 void TestStudentView::eindeAtTopLevel_data()
