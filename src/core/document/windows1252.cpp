@@ -42,8 +42,8 @@ QString decodeWindows1252(const char *data, qsizetype size)
     QString text(size, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const auto *in = reinterpret_cast<const unsigned char *>(data);
-    // Guide text is nearly all ASCII: a branch-free widening loop that the compiler vectorises, then a
-    // second pass only when a byte of the 0x80..0x9F range may need its table value.
+    // Guide text is nearly all ASCII: a branch-free widening pass, then a second pass only when a byte of
+    // the 0x80..0x9F range may need its table value.
     unsigned char seen = 0;
     for (qsizetype i = 0; i < size; ++i) {
         out[i] = in[i];
@@ -66,7 +66,7 @@ bool encodeWindows1252(const QString &text, char *out)
     const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
     const qsizetype size = text.size();
     char16_t seen = 0;
-    for (qsizetype i = 0; i < size; ++i) { // vectorised, like the decoder's first pass
+    for (qsizetype i = 0; i < size; ++i) { // branch-free, like the decoder's first pass
         out[i] = static_cast<char>(in[i]);
         seen |= in[i];
     }
