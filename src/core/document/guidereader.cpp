@@ -49,7 +49,7 @@ private:
             return std::nullopt;
         // Versions 5 and 6 store JPEGs without a count: one takes the rest of the file, and what would
         // follow it is absent.
-        const bool counted = has(GuideVersion::panelSizes);
+        const bool counted = has(GuideVersion::countedJpegs);
         if (!counted && m_in.atEnd())
             return std::nullopt;
         return m_in.readOptionalJpeg(counted);
