@@ -161,17 +161,17 @@ int main()
     guide.reset(); // only one large guide at a time, as in the program
     malloc_trim(0); // the generator's freed heap would otherwise count towards the load's peak
     const qint64 size = QFileInfo(path).size();
-    const QByteArray chunk(64 * 1024, 'x');
+    QByteArray fileBytes;
+    {
+        QFile file(path);
+        check(file.open(QIODevice::ReadOnly), file.errorString());
+        fileBytes = file.readAll();
+    }
+    // The same bytes from memory through the same helper: what saving costs without building them.
     const Timing plainWrite = bestOf([&] {
-        const auto writeChunks = [&](QIODevice &device) {
-            for (qint64 left = size; left > 0; left -= chunk.size()) {
-                if (device.write(chunk.constData(), std::min<qint64>(left, chunk.size())) < 0)
-                    return false;
-            }
-            return true;
-        };
-        check(writeFileAtomically(dir.filePath(QStringLiteral("kaal.bin")), writeChunks, &error), error);
+        check(writeFileAtomically(dir.filePath(QStringLiteral("kaal.bin")), fileBytes, &error), error);
     });
+    fileBytes = QByteArray();
     const Timing plainRead = bestOf([&] {
         QFile file(path);
         check(file.open(QIODevice::ReadOnly) && file.readAll().size() == size, file.errorString());
