@@ -2,6 +2,10 @@
 
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace Lesloper {
 
 namespace {
@@ -61,20 +65,36 @@ QString decodeWindows1252(const QByteArray &bytes)
     return decodeWindows1252(bytes.constData(), bytes.size());
 }
 
+namespace {
+
+// Copies the leading ASCII characters eight at a time; returns how many it copied.
+qsizetype copyLeadingAscii(const char16_t *in, qsizetype size, char *out)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        if (_mm_movemask_epi8(_mm_and_si128(chars, nonAscii)) != 0)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(chars, chars));
+    }
+#endif
+    return i;
+}
+
+} // namespace
+
 bool encodeWindows1252(const QString &text, char *out)
 {
-    const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
+    // constData, not utf16: utf16() copies a string that does not own its characters, such as a literal.
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype size = text.size();
-    char16_t seen = 0;
-    for (qsizetype i = 0; i < size; ++i) { // branch-free, like the decoder's first pass
-        out[i] = static_cast<char>(in[i]);
-        seen |= in[i];
-    }
-    if (seen < 0x80)
-        return true;
     bool complete = true;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (!fromUnicode(in[i], &out[i])) {
+    for (qsizetype i = copyLeadingAscii(in, size, out); i < size; ++i) {
+        if (in[i] < 0x80)
+            out[i] = static_cast<char>(in[i]);
+        else if (!fromUnicode(in[i], &out[i])) {
             out[i] = '?';
             complete = false;
         }
