@@ -75,7 +75,8 @@ qsizetype copyLeadingAscii(const char16_t *in, qsizetype size, char *out)
     const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
     for (; i + 8 <= size; i += 8) {
         const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-        if (_mm_movemask_epi8(_mm_and_si128(chars, nonAscii)) != 0)
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(chars, nonAscii), _mm_setzero_si128());
+        if (_mm_movemask_epi8(ascii) != 0xFFFF)
             break;
         _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(chars, chars));
     }
