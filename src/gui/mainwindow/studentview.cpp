@@ -77,7 +77,8 @@ void StudentView::setupBands()
     for (QSplitter *splitter : {m_rows, m_columns, m_commentColumn}) {
         splitter->setChildrenCollapsible(false);
         splitter->setHandleWidth(authorHandleWidth);
-        connect(splitter, &QSplitter::splitterMoved, this, &StudentView::takeSizesFromScreen);
+        connect(splitter, &QSplitter::splitterMoved, this,
+                [this, splitter](int, int handle) { takeSizesFromScreen(*splitter, handle); });
     }
     tightColumn(this)->addWidget(m_rows);
 }
@@ -173,7 +174,7 @@ void StudentView::setPaneSizes(QSplitter *splitter, QList<int> sizes, int stretc
 
 void StudentView::applyPanes()
 {
-    const StudentViewSizes &wanted = m_knownSizes;
+    const StudentViewSizes &wanted = m_sizes;
     setPaneSizes(m_rows, {wanted.topBandHeight, 0, wanted.bottomBandHeight}, 1);
     setPaneSizes(m_columns,
                  {wanted.leftBandWidth, wanted.listPanelWidth, wanted.gapColumnWidth, wanted.commentColumnWidth, 0}, 4);
@@ -196,11 +197,11 @@ void StudentView::applyGuide(const tstartplanning &guide)
     for (QWidget *titled : {static_cast<QWidget *>(m_listSubtitle), static_cast<QWidget *>(m_listTitle),
                             static_cast<QWidget *>(m_commentTitle), m_commentPanel, m_belowCommentPanel})
         applyBackground(*titled, guide.titleBackColour);
-    m_knownSizes.listPanelWidth = guide.listPanelWidth;
-    m_knownSizes.leftBandWidth = guide.leftBandWidth;
-    m_knownSizes.belowCommentHeight = guide.belowCommentHeight;
-    m_knownSizes.topBandHeight = guide.topBandHeight;
-    m_knownSizes.bottomBandHeight = guide.bottomBandHeight;
+    m_sizes.listPanelWidth = guide.listPanelWidth;
+    m_sizes.leftBandWidth = guide.leftBandWidth;
+    m_sizes.belowCommentHeight = guide.belowCommentHeight;
+    m_sizes.topBandHeight = guide.topBandHeight;
+    m_sizes.bottomBandHeight = guide.bottomBandHeight;
     applyPanes();
     applyFont(*m_listSubtitle, guide.listSubtitleFont);
     applyFont(*m_commentTitle, guide.commentTitleFont);
@@ -210,9 +211,9 @@ void StudentView::applyGuide(const tstartplanning &guide)
 
 void StudentView::setCommentColumn(int gapColumnWidth, int commentColumnWidth, int commentTopHeight)
 {
-    m_knownSizes.gapColumnWidth = gapColumnWidth;
-    m_knownSizes.commentColumnWidth = commentColumnWidth;
-    m_knownSizes.commentTopHeight = commentTopHeight;
+    m_sizes.gapColumnWidth = gapColumnWidth;
+    m_sizes.commentColumnWidth = commentColumnWidth;
+    m_sizes.commentTopHeight = commentTopHeight;
     applyPanes();
 }
 
@@ -228,7 +229,7 @@ void StudentView::showComment(const tstarter &item)
             readRtf(*item.comment, *document);
         else
             readRvf(*item.comment, *document);
-        m_commentView->showDocument(document, m_knownSizes.commentColumnWidth);
+        m_commentView->showDocument(document, m_sizes.commentColumnWidth);
     }
     applyPanes();
 }
@@ -290,34 +291,37 @@ void StudentView::setLayoutLocked(bool locked)
 
 StudentViewSizes StudentView::sizes() const
 {
-    return isVisible() ? sizesOnScreen() : m_knownSizes;
+    return m_sizes;
 }
 
-StudentViewSizes StudentView::sizesOnScreen() const
+// Which stored size a pane of a splitter shows; null for the panes that take up what is left.
+int StudentViewSizes::*StudentView::storedSize(const QSplitter *splitter, int pane) const
 {
-    StudentViewSizes sizes;
-    sizes.listPanelWidth = m_listPanel->width();
-    sizes.leftBandWidth = m_leftBand->width();
-    sizes.belowCommentHeight = m_belowCommentBand->height();
-    sizes.commentTopHeight = m_commentTopBand->height();
-    sizes.commentColumnWidth = m_commentColumn->width();
-    sizes.gapColumnWidth = m_gapBand->width();
-    sizes.bottomBandHeight = m_bottomBand->height();
-    sizes.topBandHeight = m_topBand->height();
-    return sizes;
+    if (splitter == m_rows)
+        return pane == 0 ? &StudentViewSizes::topBandHeight : pane == 2 ? &StudentViewSizes::bottomBandHeight : nullptr;
+    if (splitter == m_commentColumn) {
+        return pane == 0 ? &StudentViewSizes::commentTopHeight
+                         : pane == 2 ? &StudentViewSizes::belowCommentHeight : nullptr;
+    }
+    int StudentViewSizes::*const columns[] = {&StudentViewSizes::leftBandWidth, &StudentViewSizes::listPanelWidth,
+                                              &StudentViewSizes::gapColumnWidth,
+                                              &StudentViewSizes::commentColumnWidth};
+    return pane >= 0 && pane < 4 ? columns[pane] : nullptr;
 }
 
-void StudentView::takeSizesFromScreen()
+// Only the two panes beside the moved handle take their sizes from the screen: a window too small for
+// the guide squeezes the others, and that must not end up in the guide.
+void StudentView::takeSizesFromScreen(const QSplitter &splitter, int handle)
 {
-    m_knownSizes = sizesOnScreen();
-    applyPanes(); // the comment panel's limit follows the new sizes
+    const QList<int> onScreen = splitter.sizes();
+    for (int pane : {handle - 1, handle}) {
+        if (int StudentViewSizes::*field = storedSize(&splitter, pane))
+            m_sizes.*field = onScreen.value(pane);
+    }
+    // The comment panel's height follows the new sizes, unless the author just set it by hand.
+    if (&splitter != m_commentColumn)
+        applyPanes();
     fitListBackground();
-}
-
-void StudentView::hideEvent(QHideEvent *event)
-{
-    m_knownSizes = sizesOnScreen(); // a hide event only comes to a view that was shown
-    QWidget::hideEvent(event);
 }
 
 void StudentView::resizeEvent(QResizeEvent *event)

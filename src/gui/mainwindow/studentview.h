@@ -49,8 +49,8 @@ public:
     void setLayoutLocked(bool locked);
     bool isLayoutLocked() const { return m_layoutLocked; }
 
-    // The sizes on screen; while the view is hidden, the ones last applied or last seen, because a hidden
-    // page is not laid out and its widgets' sizes mean nothing.
+    // The sizes the guide and its items asked for, or the author set by moving a splitter. Not read back
+    // from the widgets: a hidden page is not laid out, and a small window squeezes the panes.
     StudentViewSizes sizes() const;
     QTreeView *treeView() const { return m_treeView; }
     CommentView *commentView() const { return m_commentView; }
@@ -59,7 +59,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void setupBands();
@@ -69,10 +68,10 @@ private:
     void nameHandles(QSplitter *splitter, const QStringList &names);
     void setPaneSizes(QSplitter *splitter, QList<int> sizes, int stretching);
     void applyPanes();
-    void takeSizesFromScreen();
+    void takeSizesFromScreen(const QSplitter &splitter, int handle);
+    int StudentViewSizes::*storedSize(const QSplitter *splitter, int pane) const;
     int listTitlesHeight() const;
     int lastVisibleRowBottom() const;
-    StudentViewSizes sizesOnScreen() const;
 
     BackgroundCanvas m_canvas;
     QSplitter *m_rows = nullptr;
@@ -94,7 +93,7 @@ private:
     QLabel *m_commentTitle = nullptr;
     CommentView *m_commentView = nullptr;
     bool m_layoutLocked = false;
-    StudentViewSizes m_knownSizes;
+    StudentViewSizes m_sizes;
 };
 
 } // namespace Lesloper

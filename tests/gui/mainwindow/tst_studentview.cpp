@@ -89,6 +89,8 @@ private Q_SLOTS:
     void background_data();
     void background();
     void centredHeaderLinesAfterRefresh();
+    void smallWindowKeepsTheItemsSizes();
+    void movedSplitterIsSaved();
     void viewStateTravelsBetweenPages();
     void buildPageCommitsBeforeTestPage();
     void linkedGuideLocksAuthorTabs();
@@ -407,6 +409,46 @@ void TestStudentView::centredHeaderLinesAfterRefresh()
     const int centre = header->width() / 2 + header->findChild<QLabel *>(u"Image1"_s)->width() / 2;
     for (int line = 1; line <= 3; ++line)
         QCOMPARE(header->line(line)->x(), centre - header->line(line)->width() / 2);
+}
+
+void TestStudentView::smallWindowKeepsTheItemsSizes()
+{
+    startOnMainGuide({}, [](tstartplanning &guide) {
+        guide.listPanelWidth = 500;
+        setItemLayout(*guide.root, 300, 700, 60);
+    });
+    FormFixture &f = *m_fixture;
+    f.form->resize(900, 600);
+    QCoreApplication::processEvents();
+    f.select(u"Info"_s);
+    f.select(u"Plaatje"_s); // leaving "Info" stores its sizes
+    const tstarter *info = f.model()->itemAt(f.find(u"Info"_s));
+    QCOMPARE(QList<int>({info->gapColumnWidth, info->commentColumnWidth, info->commentTopHeight}),
+             QList<int>({300, 700, 60}));
+}
+
+void TestStudentView::movedSplitterIsSaved()
+{
+    startOnMainGuide({u"ZANDOR"_s});
+    FormFixture &f = *m_fixture;
+    f.form->findChild<QTabBar *>(u"TabSet1"_s)->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QWidget *handle = f.form->findChild<QWidget *>(u"Splitter7"_s); // right of the list panel
+    const int before = f.form->findChild<QWidget *>(u"Panel10"_s)->width();
+    const QPoint grip(handle->width() / 2, handle->height() / 2);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(40, 0)), handle->mapToGlobal(QPointF(grip + QPoint(40, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(40, 0));
+    const int after = f.form->findChild<QWidget *>(u"Panel10"_s)->width();
+    QVERIFY2(after > before + 30, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+    QCOMPARE(f.form->studentView()->sizes().listPanelWidth, after);
+
+    f.form->Bewaar1Click();
+    const GuideLoadResult saved = loadGuide(f.path(u"main.lsr"_s), f.notifier);
+    QVERIFY(saved.ok());
+    QCOMPARE(saved.guide->listPanelWidth, after);
 }
 
 void TestStudentView::viewStateTravelsBetweenPages()
