@@ -96,7 +96,6 @@ QWidget *StudentView::setupListPanel()
     layout->addWidget(m_listTitle);
     layout->addWidget(m_listSubtitle);
     layout->addWidget(m_treeView, 1);
-    layout->addWidget(m_listStrip);
     return m_listPanel;
 }
 
@@ -186,6 +185,7 @@ void StudentView::applyPanes()
                                                           2 * listTitleHeight, wanted.commentTopHeight);
     }
     setPaneSizes(m_commentColumn, {wanted.commentTopHeight, commentHeight, 0}, 2);
+    fitListBackground(); // the list panel's width may have changed
 }
 
 void StudentView::applyGuide(const tstartplanning &guide)
@@ -260,9 +260,13 @@ void StudentView::fitListBackground()
         return;
     const std::optional<int> height =
         StudentLayout::listBackgroundHeight(m_listPanel->height(), bottom, listTitlesHeight());
+    // Laid over the list's empty bottom rather than into the panel's layout, so that its height never
+    // becomes a minimum size of the window.
     m_listStrip->setVisible(height.has_value());
-    if (height)
-        m_listStrip->setFixedHeight(*height);
+    if (height) {
+        m_listStrip->setGeometry(0, m_listPanel->height() - *height, m_listPanel->width(), *height);
+        m_listStrip->raise();
+    }
 }
 
 void StudentView::paintagain()
