@@ -10,20 +10,6 @@
 
 namespace Lesloper {
 
-namespace {
-
-QLabel *makeListTitle(const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFixedHeight(20);
-    label->setAutoFillBackground(true);
-    return label;
-}
-
-} // namespace
-
 BuildPage::BuildPage(QWidget *parent)
     : QWidget(parent)
     , m_listPanel(new QWidget(this))

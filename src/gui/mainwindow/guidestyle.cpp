@@ -1,6 +1,7 @@
 #include "mainwindow/guidestyle.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -65,6 +66,16 @@ void applyBackground(QWidget &widget, Colour colour)
     palette.setColor(QPalette::Base, toQColor(colour));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+QLabel *makeListTitle(const QString &objectName, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedHeight(20);
+    label->setAutoFillBackground(true);
+    return label;
 }
 
 QImage decodePicture(const BitmapBytes &bitmap, const JpegBytes &jpeg)

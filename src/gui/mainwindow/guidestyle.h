@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 
+class QLabel;
 class QWidget;
 
 namespace Lesloper {
@@ -17,6 +18,8 @@ QFont toQFont(const FontRecord &font);
 // Sets the widget's font and text colour from a stored font.
 void applyFont(QWidget &widget, const FontRecord &font);
 void applyBackground(QWidget &widget, Colour colour);
+// A list title or subtitle label, as both pages show them above their item list.
+QLabel *makeListTitle(const QString &objectName, QWidget *parent);
 
 // A picture stored as a bitmap or a JPEG; the bitmap wins when both are there. Null when neither decodes.
 QImage decodePicture(const BitmapBytes &bitmap, const JpegBytes &jpeg);

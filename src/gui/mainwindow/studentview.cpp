@@ -21,18 +21,7 @@ namespace Lesloper {
 
 namespace {
 
-constexpr int listTitleHeight = 20;
 constexpr int authorHandleWidth = 3;
-
-QLabel *makeTitle(const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFixedHeight(listTitleHeight);
-    label->setAutoFillBackground(true);
-    return label;
-}
 
 QVBoxLayout *tightColumn(QWidget *owner)
 {
@@ -87,8 +76,8 @@ QWidget *StudentView::setupListPanel()
 {
     m_listPanel = new QWidget;
     m_listPanel->setObjectName(QStringLiteral("Panel10"));
-    m_listTitle = makeTitle(QStringLiteral("Label35"), m_listPanel);
-    m_listSubtitle = makeTitle(QStringLiteral("Label36"), m_listPanel);
+    m_listTitle = makeListTitle(QStringLiteral("Label35"), m_listPanel);
+    m_listSubtitle = makeListTitle(QStringLiteral("Label36"), m_listPanel);
     setupTreeView();
     m_listStrip = new BackgroundBand(m_canvas, QStringLiteral("PaintBox5"), m_listPanel);
     m_listStrip->hide();
@@ -182,7 +171,7 @@ void StudentView::applyPanes()
         commentHeight = StudentLayout::commentPanelHeight(m_commentTitle->sizeHint().height(),
                                                           m_commentView->documentHeight(wanted.commentColumnWidth),
                                                           m_columns->height(),
-                                                          2 * listTitleHeight, wanted.commentTopHeight);
+                                                          listTitlesHeight(), wanted.commentTopHeight);
     }
     setPaneSizes(m_commentColumn, {wanted.commentTopHeight, commentHeight, 0}, 2);
     fitListBackground(); // the list panel's width may have changed
