@@ -87,7 +87,15 @@ RichTextEditor::RichTextEditor(QWidget *parent)
     updateActionStates();
 }
 
-RichTextEditor::~RichTextEditor() = default;
+RichTextEditor::~RichTextEditor()
+{
+    // The boxes outlive this part of the editor: an editable box that loses the focus while the window
+    // is taken down reports a choice, which must not reach the half-destroyed editor.
+    for (QComboBox *box : {m_fontBox, m_fontSizeBox}) {
+        box->disconnect(this);
+        box->lineEdit()->removeEventFilter(this);
+    }
+}
 
 QTextDocument *RichTextEditor::document() const
 {

@@ -1,5 +1,6 @@
 #include "dialogs/trichviewform.h"
 
+#include "authoring/richtextarea.h"
 #include "authoring/richtexteditor.h"
 #include "authoring/richtextfileactions.h"
 
@@ -162,6 +163,7 @@ bool Trichviewform::event(QEvent *event)
 void Trichviewform::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    m_editor->editor()->setFocus(); // the editing surface takes no tab focus, so it is given the focus here
     if (!m_activated) {
         m_activated = true;
         FormActivate();

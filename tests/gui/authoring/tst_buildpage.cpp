@@ -9,12 +9,15 @@
 #include "authoring/treedragdrop.h"
 #include "dialogs/asktext.h"
 #include "dialogs/filenameedit.h"
+#include "dialogs/trichviewform.h"
 #include "treeoutline.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTextFrame>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -51,6 +54,7 @@ private Q_SLOTS:
     void unsavedChangesQuestion();
     void ctrlSSaves();
     void relativePathsNeedASavedGuide();
+    void onTopEditorStartsOnWhite();
 
 private:
     QTreeView *tree() const { return m_fixture->form->TreeView1(); }
@@ -425,6 +429,23 @@ void TestBuildPage::relativePathsNeedASavedGuide()
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked[0].text, QStringLiteral("Bewaar het bestand eerst op schijf"));
     QCOMPARE(m_asked[0].caption, QStringLiteral("Waarschuwing"));
+}
+
+void TestBuildPage::onTopEditorStartsOnWhite()
+{
+    RichTextEditor *comments = m_setup->itemEditor()->commentEditor();
+    comments->action(QStringLiteral("rvActionNew1"))->trigger();
+    QCOMPARE(comments->document()->rootFrame()->frameFormat().background().color(), QColor(0xff, 0xfe, 0xdf));
+    QColor windowColour;
+    QTimer::singleShot(0, [&] {
+        auto *window = qobject_cast<Trichviewform *>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        window->editor()->action(QStringLiteral("rvActionNew1"))->trigger();
+        windowColour = window->editor()->document()->rootFrame()->frameFormat().background().color();
+        window->close();
+    });
+    click("BitBtn2");
+    QCOMPARE(windowColour, QColor(Qt::white));
 }
 
 QTEST_MAIN(TestBuildPage)
