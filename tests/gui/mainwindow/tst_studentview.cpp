@@ -5,11 +5,14 @@
 #include "mainwindow/headerpanel.h"
 #include "mainwindow/studentview.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QLabel>
 #include <QTabBar>
 #include <QTextCursor>
+#include <QTimer>
 
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
@@ -510,6 +513,25 @@ void TestStudentView::helpAndMenus()
     FormFixture &f = *m_fixture;
     f.form->action(u"Help2"_s)->trigger();
     QCOMPARE(f.helpRequests, 1);
+
+    bool aboutShown = false;
+    QTimer::singleShot(0, [&aboutShown] {
+        QWidget *about = QApplication::activeModalWidget();
+        QVERIFY(about);
+        QCOMPARE(about->windowTitle(), u"Informatie"_s);
+        QCOMPARE(about->size(), QSize(298, 338));
+        bool versionShown = false;
+        for (const QLabel *label : about->findChildren<QLabel *>())
+            versionShown = versionShown || label->text() == u"Versie 2004-2"_s;
+        QVERIFY(versionShown);
+        for (QAbstractButton *button : about->findChildren<QAbstractButton *>()) {
+            if (button->text() == u"&Sluiten"_s)
+                button->click();
+        }
+        aboutShown = true;
+    });
+    f.form->action(u"Info1"_s)->trigger();
+    QVERIFY(aboutShown);
     // Entries of commands that are not there yet cannot be chosen.
     QVERIFY(!f.form->action(u"Test2"_s)->isEnabled());
 }
