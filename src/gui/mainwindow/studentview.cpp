@@ -96,6 +96,8 @@ void StudentView::setupTreeView()
     m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_treeView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_treeView->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row has the list's one font; without this a guide of thousands of open items lays out slowly.
+    m_treeView->setUniformRowHeights(true);
     m_treeView->setIndentation(19);
     m_treeView->setMouseTracking(true);
     m_treeView->setExpandsOnDoubleClick(false); // a double-click starts the item

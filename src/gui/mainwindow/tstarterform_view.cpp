@@ -122,6 +122,10 @@ void TstarterForm::toonstarter2()
 void TstarterForm::fitListBackground()
 {
     m_studentView->fitListBackground();
+    // Measuring the list lays it out at once, so while it is rebuilt each expansion would lay out the
+    // whole list again; it is fitted once when the rebuild is done.
+    if (m_studentListBusy)
+        return;
 }
 
 void TstarterForm::paintagain()
@@ -171,6 +175,7 @@ void TstarterForm::rebuildStudentList()
     vultreeview(*TreeView2());
     m_studentListBusy = false;
 }
+    fitListBackground();
 
 void TstarterForm::selectFirstStudentRow()
 {

@@ -52,6 +52,9 @@ void applyViewState(QTreeView &view)
     GuideModel *model = guideModel(view);
     if (!model)
         return;
+    // Without a pending layout every expand lays the view out again, which on a guide of thousands of
+    // open items takes seconds; resetting the root to itself defers that to one layout at the end.
+    view.setRootIndex(view.rootIndex());
     QModelIndex top;
     QModelIndex selected;
     forEachIndex(*model, [&](const QModelIndex &index) {
