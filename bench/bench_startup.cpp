@@ -5,6 +5,7 @@
 //   bench_startup GUIDE.lsr [RUNS]     (the demo guide: lesloper-tool demo DIR)
 #include "authoring/authoringsetup.h"
 #include "dialogs/messageboxnotifier.h"
+#include "mainwindow/deferrediconstyle.h"
 #include "mainwindow/studentview.h"
 #include "mainwindow/tstarterform.h"
 #include "platform/guiplatform.h"
@@ -56,6 +57,7 @@ int runMinimalWindow(int argc, char *argv[])
 int runProgram(int argc, char *argv[], const QString &guide)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle); // as the program does
     GuiPlatform platform;
     MessageBoxNotifier notifier;
     FormEnvironment environment;
@@ -63,8 +65,10 @@ int runProgram(int argc, char *argv[], const QString &guide)
     environment.notifier = &notifier;
     environment.programFolder = QApplication::applicationDirPath();
     environment.arguments = {guide};
+    environment.installAuthoring = [&platform, &notifier](TstarterForm &form) { // as the program does
+        new AuthoringSetup(form, platform, notifier);
+    };
     TstarterForm form(std::move(environment));
-    new AuthoringSetup(form, platform, notifier); // as the program does; owned by the form
     FirstPaintReporter reporter;
     form.TreeView2()->viewport()->installEventFilter(&reporter);
     form.show();

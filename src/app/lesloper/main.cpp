@@ -1,5 +1,6 @@
 #include "authoring/authoringsetup.h"
 #include "dialogs/messageboxnotifier.h"
+#include "mainwindow/deferrediconstyle.h"
 #include "mainwindow/tstarterform.h"
 #include "platform/guiplatform.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lesloper"));
+    QApplication::setStyle(new Lesloper::DeferredIconStyle);
 
     Lesloper::GuiPlatform platform;
     Lesloper::MessageBoxNotifier notifier;
@@ -18,9 +20,11 @@ int main(int argc, char *argv[])
     environment.programFolder = QApplication::applicationDirPath();
     environment.arguments = app.arguments().mid(1);
     environment.showHelp = [&platform](QWidget *owner) { platform.showHelp(owner); };
+    environment.installAuthoring = [&platform, &notifier](Lesloper::TstarterForm &form) {
+        new Lesloper::AuthoringSetup(form, platform, notifier); // owned by the form
+    };
 
     Lesloper::TstarterForm form(std::move(environment));
-    new Lesloper::AuthoringSetup(form, platform, notifier); // owned by the form
     form.show();
     return app.exec();
 }

@@ -1,6 +1,8 @@
 #include "mainwindow/guidestyle.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -22,6 +24,18 @@ QColor systemColour(int index)
     case 14: return palette.color(QPalette::HighlightedText);
     default: return palette.color(QPalette::Window);
     }
+}
+
+// Naming the format and turning detection off makes Qt load only the plugin of that format; otherwise it
+// loads every image-format plugin it has first, a good part of the program's start-up.
+QImage readPicture(const QByteArray &bytes, const char *format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace
@@ -80,12 +94,9 @@ QLabel *makeListTitle(const QString &objectName, QWidget *parent)
 
 QImage decodePicture(const BitmapBytes &bitmap, const JpegBytes &jpeg)
 {
-    QImage image;
-    if (bitmap && image.loadFromData(*bitmap, "BMP"))
+    if (QImage image = bitmap ? readPicture(*bitmap, "bmp") : QImage(); !image.isNull())
         return image;
-    if (jpeg && image.loadFromData(*jpeg, "JPEG"))
-        return image;
-    return {};
+    return jpeg ? readPicture(*jpeg, "jpeg") : QImage();
 }
 
 const QImage &DecodedPicture::update(const BitmapBytes &bitmap, const JpegBytes &jpeg)

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -208,6 +209,7 @@ void TstarterForm::setupStudentMenu()
     m_studentOptionsMenu = menuBar()->addMenu(QStringLiteral("&Opties"));
     m_studentOptionsMenu->menuAction()->setObjectName(QStringLiteral("Opties1"));
     m_studentOptionsMenu->menuAction()->setVisible(false);
+    connect(m_studentOptionsMenu, &QMenu::aboutToShow, this, &TstarterForm::installAuthoring);
     for (const auto &[text, name] : {std::pair{QStringLiteral("Plek basis programma's "), QStringLiteral("Plekbasis1")},
                                      std::pair{QStringLiteral("Test"), QStringLiteral("Test2")},
                                      std::pair{QStringLiteral("Controleer updates"), QStringLiteral("Updates2")},

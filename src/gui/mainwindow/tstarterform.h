@@ -25,6 +25,7 @@ class HeaderPanel;
 class Notifier;
 class Platform;
 class StudentView;
+class TstarterForm;
 class FirstLaunchFlags;
 struct InstallationSettings;
 
@@ -45,6 +46,10 @@ struct FormEnvironment
     std::function<QString(const QString &name)> findProgram;
     // Opens the program's help on its contents.
     std::function<void(QWidget *owner)> showHelp;
+    // Puts the authoring environment into the window. It is costly to build, so it is called once and only
+    // when needed: at first activation in author mode, or when the student first opens the options menu,
+    // whose "Plek basis programma's" it serves.
+    std::function<void(TstarterForm &form)> installAuthoring;
 };
 
 // The main window: owns the current guide (and the linked guides it was entered from), chooses the mode
@@ -138,6 +143,7 @@ private:
     void showBuildPage();
     void showTestPage();
     void selectTab(int index);
+    void installAuthoring();
 
     // True when the item closed the program.
     bool startSelectedItem(tstarter &item);
@@ -161,6 +167,7 @@ private:
 
     bool m_authoringMode = false;
     bool m_firstActivationDone = false;
+    bool m_authoringInstalled = false;
     bool m_studentListBusy = false;
     bool m_suppressItemEdits = true;
     int m_scrollBarWidth = 0;

@@ -42,9 +42,10 @@ void TstarterForm::starteerstekeer()
     m_authoringMode = false;
     menuBar()->setVisible(m_settings->showMainMenu);
     chooseStartGuide();
-    if (m_authoringMode)
+    if (m_authoringMode) {
+        installAuthoring();
         applyAuthorMode();
-    else
+    } else
         applyStudentMode();
 }
 
@@ -112,6 +113,14 @@ void TstarterForm::applyStudentMode()
     for (QMenu *menu : {m_authorOptionsMenu, m_pathsMenu, m_layoutMenu, m_checkMenu})
         menu->menuAction()->setVisible(false);
     m_studentOptionsMenu->menuAction()->setVisible(true);
+}
+
+void TstarterForm::installAuthoring()
+{
+    if (m_authoringInstalled || !m_environment.installAuthoring)
+        return;
+    m_authoringInstalled = true;
+    m_environment.installAuthoring(*this);
 }
 
 void TstarterForm::selectTab(int index)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextFrame>
 #include <QTimer>
 #include <QUndoStack>
@@ -26,6 +27,18 @@ using namespace Lesloper;
 namespace {
 
 const auto startTree = QStringLiteral("A[A1 A2] B[B1]");
+
+// Starts a window whose authoring environment is installed as the program does it, counting the installs.
+void startInstalling(FormFixture &fixture, const QStringList &arguments, int &installs)
+{
+    fixture.adjustEnvironment = [&fixture, &installs](FormEnvironment &environment) {
+        environment.installAuthoring = [&fixture, &installs](TstarterForm &form) {
+            ++installs;
+            new AuthoringSetup(form, fixture.platform, fixture.notifier);
+        };
+    };
+    fixture.start(arguments);
+}
 
 } // namespace
 
@@ -55,6 +68,7 @@ private Q_SLOTS:
     void ctrlSSaves();
     void relativePathsNeedASavedGuide();
     void onTopEditorStartsOnWhite();
+    void studentOptionsMenuInstallsAuthoring();
 
 private:
     QTreeView *tree() const { return m_fixture->form->TreeView1(); }
@@ -446,6 +460,21 @@ void TestBuildPage::onTopEditorStartsOnWhite()
     });
     click("BitBtn2");
     QCOMPARE(windowColour, QColor(Qt::white));
+}
+
+void TestBuildPage::studentOptionsMenuInstallsAuthoring()
+{
+    FormFixture fixture;
+    int installs = 0;
+    startInstalling(fixture, {fixture.writeGuide(QStringLiteral("leerling.lsr"))}, installs);
+    QCOMPARE(installs, 0);
+    QMenu *options = fixture.form->action(QStringLiteral("Opties1"))->menu();
+    for (int opened = 0; opened < 2; ++opened) {
+        options->popup(QPoint());
+        options->close();
+    }
+    QCOMPARE(installs, 1);
+    QVERIFY(fixture.form->action(QStringLiteral("Plekbasis1"))->isEnabled());
 }
 
 QTEST_MAIN(TestBuildPage)

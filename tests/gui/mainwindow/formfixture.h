@@ -33,6 +33,8 @@ public:
     int saveQuestions = 0;
     int helpRequests = 0;
     std::unique_ptr<TstarterForm> form;
+    // Changes the environment that start() passes to the window.
+    std::function<void(FormEnvironment &)> adjustEnvironment;
 
     FormFixture()
         : m_messageHandler([this](const MessageBoxRequest &request) {
@@ -75,6 +77,8 @@ public:
         };
         environment.findProgram = [](const QString &) { return QString(); };
         environment.showHelp = [this](QWidget *) { ++helpRequests; };
+        if (adjustEnvironment)
+            adjustEnvironment(environment);
         form = std::make_unique<TstarterForm>(std::move(environment));
         form->setWindowState(Qt::WindowNoState);
         form->resize(size);
