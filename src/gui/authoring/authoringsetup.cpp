@@ -25,7 +25,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -70,7 +69,8 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
     comments->setPlatform(&platform);
     comments->setLinkFolderSource(guideFolder);
     comments->setNewDocumentColour(toQColor(newCommentColour));
-    if (const QScreen *screen = form.screen(); screen && screen->geometry().width() == 800)
+    // Authors on a screen of exactly this width have always had the narrow toolbars; 799 and 801 keep them all.
+    if (form.screenWidth() == 800)
         comments->hideNarrowScreenButtons();
     setupBuildPage();
     setupPopupMenu();

@@ -50,6 +50,8 @@ struct FormEnvironment
     // when needed: at first activation in author mode, or when the student first opens the options menu,
     // whose "Plek basis programma's" it serves.
     std::function<void(TstarterForm &form)> installAuthoring;
+    // The width of the screen the window starts on; the desktop's when unset.
+    std::function<int()> screenWidth;
 };
 
 // The main window: owns the current guide (and the linked guides it was entered from), chooses the mode
@@ -83,6 +85,7 @@ public:
 
     void FormActivate();
     void starteerstekeer();
+    int screenWidth() const;
     void prepareform();
     void afsluitenstarter();
     void afsluitenstarter2();

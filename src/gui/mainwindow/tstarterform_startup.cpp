@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTreeView>
@@ -121,6 +122,14 @@ void TstarterForm::installAuthoring()
         return;
     m_authoringInstalled = true;
     m_environment.installAuthoring(*this);
+}
+
+int TstarterForm::screenWidth() const
+{
+    if (m_environment.screenWidth)
+        return m_environment.screenWidth();
+    const QScreen *shown = screen();
+    return shown ? shown->geometry().width() : 0;
 }
 
 void TstarterForm::selectTab(int index)

@@ -4,6 +4,7 @@
 #include "authoring/itemeditorpanel.h"
 #include "authoring/itemtreeeditor.h"
 #include "authoring/propertypages.h"
+#include "authoring/richtextactions.h"
 #include "authoring/richtextarea.h"
 #include "authoring/richtexteditor.h"
 #include "authoring/treedragdrop.h"
@@ -29,9 +30,10 @@ namespace {
 const auto startTree = QStringLiteral("A[A1 A2] B[B1]");
 
 // Starts a window whose authoring environment is installed as the program does it, counting the installs.
-void startInstalling(FormFixture &fixture, const QStringList &arguments, int &installs)
+void startInstalling(FormFixture &fixture, const QStringList &arguments, int &installs, int screenWidth = 1280)
 {
-    fixture.adjustEnvironment = [&fixture, &installs](FormEnvironment &environment) {
+    fixture.adjustEnvironment = [&fixture, &installs, screenWidth](FormEnvironment &environment) {
+        environment.screenWidth = [screenWidth] { return screenWidth; };
         environment.installAuthoring = [&fixture, &installs](TstarterForm &form) {
             ++installs;
             new AuthoringSetup(form, fixture.platform, fixture.notifier);
@@ -68,6 +70,8 @@ private Q_SLOTS:
     void ctrlSSaves();
     void relativePathsNeedASavedGuide();
     void onTopEditorStartsOnWhite();
+    void narrowScreenHidesButtonsAtFirstActivation_data();
+    void narrowScreenHidesButtonsAtFirstActivation();
     void studentOptionsMenuInstallsAuthoring();
 
 private:
@@ -460,6 +464,30 @@ void TestBuildPage::onTopEditorStartsOnWhite()
     });
     click("BitBtn2");
     QCOMPARE(windowColour, QColor(Qt::white));
+}
+
+void TestBuildPage::narrowScreenHidesButtonsAtFirstActivation_data()
+{
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("799") << 799 << false;
+    QTest::newRow("800") << 800 << true;
+    QTest::newRow("801") << 801 << false;
+}
+
+void TestBuildPage::narrowScreenHidesButtonsAtFirstActivation()
+{
+    QFETCH(int, screenWidth);
+    QFETCH(bool, hidden);
+    FormFixture fixture;
+    int installs = 0;
+    startInstalling(fixture, {fixture.writeGuide(QStringLiteral("breed.lsr")), QStringLiteral("ZANDOR")}, installs,
+                    screenWidth);
+    QCOMPARE(installs, 1);
+    const RichTextEditor *editor = fixture.form->findChild<AuthoringSetup *>()->itemEditor()->commentEditor();
+    QCOMPARE(actionsHiddenOnNarrowScreens().size(), 16);
+    for (const QString &name : actionsHiddenOnNarrowScreens())
+        QCOMPARE(editor->action(name)->isVisible(), !hidden);
 }
 
 void TestBuildPage::studentOptionsMenuInstallsAuthoring()
