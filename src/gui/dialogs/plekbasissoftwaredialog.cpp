@@ -43,7 +43,7 @@ QList<QString *> locations(InstallationSettings &settings)
 TForm3::TForm3(QWidget *parent)
     : QDialog(parent), m_showMenu(new QCheckBox(QStringLiteral("Menu Lesloper tonen"), this)),
       m_associations(new QCheckBox(QStringLiteral("Associaties Windows"), this)),
-      m_autoFill(new QPushButton(QStringLiteral("Automatisch vullen"), this)), m_finder(interactiveProgramFinder(this))
+      m_autoFill(new QPushButton(QStringLiteral("Automatisch vullen"), this)), m_finder(interactiveProgramSearch(this))
 {
     setObjectName(QStringLiteral("Form3"));
     auto *layout = new QVBoxLayout(this);
@@ -130,9 +130,11 @@ void TForm3::autoFill()
         if (!current.isEmpty() && QFileInfo::exists(absoluteProgramPath(current, m_programFolder)))
             continue;
         for (const QString &name : names) {
-            const QString hit = m_finder(name);
-            if (!hit.isEmpty()) {
-                box->setText(hit);
+            const std::optional<QString> hit = m_finder(name);
+            if (!hit)
+                return;
+            if (!hit->isEmpty()) {
+                box->setText(*hit);
                 break;
             }
         }

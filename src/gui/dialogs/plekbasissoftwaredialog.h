@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "mainwindow/programsearchdialog.h"
 
-#include <functional>
+#include <QDialog>
 
 class QCheckBox;
 class QPushButton;
@@ -22,11 +22,12 @@ class TForm3 : public QDialog
     Q_OBJECT
 
 public:
-    using Finder = std::function<QString(const QString &name)>;
+    using Finder = CancellableProgramFinder;
 
     explicit TForm3(QWidget *parent = nullptr);
 
-    // The disk search; the default one shows a progress window that can cancel it.
+    // The disk search; the default one shows a progress window that can cancel it. A cancel ends the
+    // whole fill, keeping what was found before it.
     void setFinder(Finder finder) { m_finder = std::move(finder); }
     // Called after "OK" when "Associaties Windows" is ticked.
     void setFileTypeRegistration(std::function<void()> registration) { m_register = std::move(registration); }

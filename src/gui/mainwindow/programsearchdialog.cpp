@@ -5,9 +5,9 @@
 
 namespace Lesloper {
 
-ProgramFinder interactiveProgramFinder(QWidget *parent)
+CancellableProgramFinder interactiveProgramSearch(QWidget *parent)
 {
-    return [parent](const QString &name) {
+    return [parent](const QString &name) -> std::optional<QString> {
         QProgressDialog progress(QStringLiteral("Zoeken naar ") + name, QStringLiteral("Annuleer"), 0, 0, parent);
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
@@ -17,8 +17,17 @@ ProgramFinder interactiveProgramFinder(QWidget *parent)
             QApplication::processEvents();
             return !progress.wasCanceled();
         });
-        return search(name);
+        QString found = search(name);
+        if (progress.wasCanceled())
+            return std::nullopt;
+        return found;
     };
+}
+
+ProgramFinder interactiveProgramFinder(QWidget *parent)
+{
+    return
+        [search = interactiveProgramSearch(parent)](const QString &name) { return search(name).value_or(QString()); };
 }
 
 } // namespace Lesloper

@@ -261,17 +261,28 @@ void TestSettingsDialogs::baseSoftwareAutoFill_data()
     QTest::addColumn<QStringList>("found"); // names the fake disk search knows
     QTest::addColumn<QStringList>("searched");
     QTest::addColumn<QString>("plottaAfter");
+    QTest::addColumn<QString>("cancelledAt"); // the name whose search the user cancels
     const QStringList others{QStringLiteral("TELLIX.EXE"), QStringLiteral("IDEON.exe"), QStringLiteral("Atlona"),
                              QStringLiteral("QUIZZO")};
     QTest::newRow("found at once") << "" << QStringList{QStringLiteral("PLOTTA.EXE")}
-                                   << QStringList{QStringLiteral("PLOTTA.EXE")} + others << "/disk/PLOTTA.EXE";
+                                   << QStringList{QStringLiteral("PLOTTA.EXE")} + others << "/disk/PLOTTA.EXE"
+                                   << QString();
     QTest::newRow("falls back to PL.EXE")
         << "weg/PLOTTA.EXE" << QStringList{QStringLiteral("PL.EXE")}
-        << QStringList{QStringLiteral("PLOTTA.EXE"), QStringLiteral("PL.EXE")} + others << "/disk/PL.EXE";
+        << QStringList{QStringLiteral("PLOTTA.EXE"), QStringLiteral("PL.EXE")} + others << "/disk/PL.EXE" << QString();
     QTest::newRow("nothing found keeps the box")
         << "weg/PLOTTA.EXE" << QStringList{}
-        << QStringList{QStringLiteral("PLOTTA.EXE"), QStringLiteral("PL.EXE")} + others << "weg/PLOTTA.EXE";
-    QTest::newRow("existing file is not searched") << "<exists>" << QStringList{} << others << "<exists>";
+        << QStringList{QStringLiteral("PLOTTA.EXE"), QStringLiteral("PL.EXE")} + others << "weg/PLOTTA.EXE"
+        << QString();
+    QTest::newRow("existing file is not searched") << "<exists>" << QStringList{} << others << "<exists>" << QString();
+    QTest::newRow("cancel ends the fill, keeping what was found")
+        << "" << QStringList{QStringLiteral("PLOTTA.EXE")}
+        << QStringList{QStringLiteral("PLOTTA.EXE"), QStringLiteral("TELLIX.EXE"), QStringLiteral("IDEON.exe")}
+        << "/disk/PLOTTA.EXE"
+        << "IDEON.exe";
+    QTest::newRow("cancel skips the fallback name") << "weg/PLOTTA.EXE" << QStringList{QStringLiteral("PL.EXE")}
+                                                    << QStringList{QStringLiteral("PLOTTA.EXE")} << "weg/PLOTTA.EXE"
+                                                    << "PLOTTA.EXE";
 }
 
 void TestSettingsDialogs::baseSoftwareAutoFill()
@@ -280,6 +291,7 @@ void TestSettingsDialogs::baseSoftwareAutoFill()
     QFETCH(QStringList, found);
     QFETCH(QStringList, searched);
     QFETCH(QString, plottaAfter);
+    QFETCH(QString, cancelledAt);
     const QString existing = m_folder.filePath(QStringLiteral("plotta.exe"));
     QFile file(existing);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -290,8 +302,10 @@ void TestSettingsDialogs::baseSoftwareAutoFill()
         location->clear();
     TForm3 dialog;
     QStringList asked;
-    dialog.setFinder([&](const QString &name) {
+    dialog.setFinder([&](const QString &name) -> std::optional<QString> {
         asked.append(name);
+        if (name == cancelledAt)
+            return std::nullopt;
         return found.contains(name) ? QStringLiteral("/disk/") + name : QString();
     });
     dialog.load(m_settings, QStringLiteral("Plek Basissoftware"));
