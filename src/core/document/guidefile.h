@@ -31,6 +31,10 @@ struct GuideLoadResult
 std::unique_ptr<tstartplanning> newGuide(qint32 initialColumnWidth, qint32 initialGapWidth,
                                          bool defaultStoreRelative);
 
+// The band, column and header-line positions that a new guide and "Reset posities" share. Each sets the
+// list width, the bottom band and the second line's top itself, as they differ.
+void setStandardPositions(tstartplanning &guide);
+
 // Reads a guide file of any version. Warnings ("Fout bij laden", a newer version) go to the notifier.
 GuideLoadResult loadGuide(const QString &fileName, Notifier &notifier, const GuideLoadOptions &options = {});
 

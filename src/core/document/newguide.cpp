@@ -40,6 +40,16 @@ void setDefaultSizes(tstartplanning &guide)
     guide.listPanelWidth = 220;
     guide.legacyText = tRVF();
     guide.logbookOn = false;
+    setStandardPositions(guide);
+    guide.bottomBandHeight = 48;
+    guide.line2Top = 51;
+    guide.legacyTextIsRtf = false;
+}
+
+} // namespace
+
+void setStandardPositions(tstartplanning &guide)
+{
     guide.commentPanelHeight = 79;
     guide.belowCommentHeight = 51;
     guide.commentTopHeight = 49;
@@ -47,16 +57,11 @@ void setDefaultSizes(tstartplanning &guide)
     guide.leftBandWidth = 91;
     guide.commentColumnWidth = 301;
     guide.gapColumnWidth = 105;
-    guide.bottomBandHeight = 48;
     guide.topBandHeight = 40;
     guide.line1Left = guide.line2Left = guide.line3Left = 201;
     guide.line1Top = 11;
-    guide.line2Top = 51;
     guide.line3Top = 74;
-    guide.legacyTextIsRtf = false;
 }
-
-} // namespace
 
 std::unique_ptr<tstartplanning> newGuide(qint32 initialColumnWidth, qint32 initialGapWidth,
                                          bool defaultStoreRelative)

@@ -1,6 +1,7 @@
 // Showing the current guide: both tree views, the header and the student view.
 #include "mainwindow/tstarterform.h"
 
+#include "document/guidefile.h"
 #include "mainwindow/buildpage.h"
 #include "mainwindow/guidemodel.h"
 #include "mainwindow/guidestyle.h"
@@ -121,11 +122,11 @@ void TstarterForm::toonstarter2()
 
 void TstarterForm::fitListBackground()
 {
-    m_studentView->fitListBackground();
     // Measuring the list lays it out at once, so while it is rebuilt each expansion would lay out the
     // whole list again; it is fitted once when the rebuild is done.
     if (m_studentListBusy)
         return;
+    m_studentView->fitListBackground();
 }
 
 void TstarterForm::paintagain()
@@ -174,8 +175,8 @@ void TstarterForm::rebuildStudentList()
     captureViewState(*TreeView1());
     vultreeview(*TreeView2());
     m_studentListBusy = false;
-}
     fitListBackground();
+}
 
 void TstarterForm::selectFirstStudentRow()
 {
@@ -187,20 +188,10 @@ void TstarterForm::Origineleposities1Click()
 {
     afsluitenstarter();
     tstartplanning &guide = currentGuide();
-    guide.commentPanelHeight = 79;
-    guide.belowCommentHeight = 51;
-    guide.commentTopHeight = 49;
-    guide.legacyWidth1 = 79;
-    guide.leftBandWidth = 91;
-    guide.commentColumnWidth = 301;
-    guide.gapColumnWidth = 105;
+    setStandardPositions(guide);
     guide.bottomBandHeight = 40;
-    guide.topBandHeight = 40;
     guide.listPanelWidth = 320;
-    guide.line1Left = guide.line2Left = guide.line3Left = 201;
-    guide.line1Top = 11;
     guide.line2Top = 41;
-    guide.line3Top = 74;
     if (tstarter *item = m_model->itemAt(TreeView2()->currentIndex())) {
         item->gapColumnWidth = guide.gapColumnWidth;
         item->commentColumnWidth = guide.commentColumnWidth;
