@@ -116,14 +116,14 @@ void PropertyPages::setupPositionGroup()
 
 void PropertyPages::setupFileFields()
 {
-    for (const ItemFileField &spec : itemFileFields()) {
+    for (const ItemFileField &definition : itemFileFields()) {
         auto *field = new FileNameEdit(this);
-        field->setObjectName(spec.controlName);
-        field->setFilter(spec.filter);
-        field->setDefaultExtension(spec.defaultExtension);
+        field->setObjectName(definition.controlName);
+        field->setFilter(definition.filter);
+        field->setDefaultExtension(definition.defaultExtension);
         field->setStartFolderSource([this] { return m_context.guideFolder ? m_context.guideFolder() : QString(); });
-        m_fileFields.insert(spec.controlName, field);
-        m_controls.insert(spec.controlName, field);
+        m_fileFields.insert(definition.controlName, field);
+        m_controls.insert(definition.controlName, field);
     }
 }
 
@@ -223,15 +223,15 @@ QWidget *PropertyPages::buildPage(const QString &name, const QString &heading,
 void PropertyPages::connectFields()
 {
     connect(m_kindChoice, &QComboBox::activated, this, &PropertyPages::ComboBox4Change);
-    for (const ItemFileField &spec : itemFileFields()) {
-        FileNameEdit *field = m_fileFields.value(spec.controlName);
-        connect(field, &FileNameEdit::textChanged, this, [this, member = spec.field](const QString &text) {
+    for (const ItemFileField &definition : itemFileFields()) {
+        FileNameEdit *field = m_fileFields.value(definition.controlName);
+        connect(field, &FileNameEdit::textChanged, this, [this, member = definition.field](const QString &text) {
             if (canWrite())
                 m_item->*member = text;
         });
-        if (spec.openTag != ItemFileField::noOpenTag) {
+        if (definition.openTag != ItemFileField::noOpenTag) {
             connect(field, &FileNameEdit::doubleClicked, this,
-                    [this, field, tag = spec.openTag] { bestandvragenDblClick(field, tag); });
+                    [this, field, tag = definition.openTag] { bestandvragenDblClick(field, tag); });
         }
     }
     const auto sectionWriter = [this](QComboBox *combo, qint32 tstarter::*member) {
@@ -290,8 +290,8 @@ void PropertyPages::showItem(tstarter *item)
     m_kindChoice->setCurrentIndex(entry);
     m_pages->setCurrentIndex(entry);
     showPositionGroup(item);
-    for (const ItemFileField &spec : itemFileFields())
-        m_fileFields.value(spec.controlName)->setText(item->*spec.field);
+    for (const ItemFileField &definition : itemFileFields())
+        m_fileFields.value(definition.controlName)->setText(item->*definition.field);
     m_mapStartView->setCurrentIndex(item->mapStartView);
     m_mapLevel->setCurrentIndex(item->mapLevel);
     m_mapNumber->setValue(item->mapNumber);

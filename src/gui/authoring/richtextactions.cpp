@@ -6,17 +6,17 @@ namespace Lesloper {
 
 namespace {
 
-RichTextActionSpec plain(const char16_t *name, const char16_t *caption, const char16_t *hint = u"")
+RichTextActionDefinition plain(const char16_t *name, const char16_t *caption, const char16_t *hint = u"")
 {
     return {QString::fromUtf16(name), QString::fromUtf16(caption), QString::fromUtf16(hint), false};
 }
 
-RichTextActionSpec toggle(const char16_t *name, const char16_t *caption, const char16_t *hint = u"")
+RichTextActionDefinition toggle(const char16_t *name, const char16_t *caption, const char16_t *hint = u"")
 {
     return {QString::fromUtf16(name), QString::fromUtf16(caption), QString::fromUtf16(hint), true};
 }
 
-QList<RichTextActionSpec> fileAndEditActions()
+QList<RichTextActionDefinition> fileAndEditActions()
 {
     return {
         plain(u"rvActionNew1", u"&Nieuw", u"Nieuw|Opent een nieuw blanco document"),
@@ -45,7 +45,7 @@ QList<RichTextActionSpec> fileAndEditActions()
     };
 }
 
-QList<RichTextActionSpec> paragraphActions()
+QList<RichTextActionDefinition> paragraphActions()
 {
     return {
         plain(u"rvActionParagraph1", u"&Paragraaf..."),
@@ -71,7 +71,7 @@ QList<RichTextActionSpec> paragraphActions()
     };
 }
 
-QList<RichTextActionSpec> fontActions()
+QList<RichTextActionDefinition> fontActions()
 {
     return {
         plain(u"rvActionFonts1", u"&Lettertype..."),
@@ -96,7 +96,7 @@ QList<RichTextActionSpec> fontActions()
     };
 }
 
-QList<RichTextActionSpec> insertAndViewActions()
+QList<RichTextActionDefinition> insertAndViewActions()
 {
     return {
         plain(u"rvActionBackground1", u"&Achtergrond...", u"Achtergrond|Wijzigt de achtergrond van het document"),
@@ -113,7 +113,7 @@ QList<RichTextActionSpec> insertAndViewActions()
     };
 }
 
-QList<RichTextActionSpec> tableActions()
+QList<RichTextActionDefinition> tableActions()
 {
     return {
         plain(u"rvActionInsertTable1", u"Invoegen &Tabel...", u"Invoegen tabel|Invoegen nieuwe tabel"),
@@ -153,7 +153,7 @@ QList<RichTextActionSpec> tableActions()
     };
 }
 
-QList<RichTextActionSpec> allSpecs()
+QList<RichTextActionDefinition> allDefinitions()
 {
     return fileAndEditActions() + paragraphActions() + fontActions() + insertAndViewActions() + tableActions();
 }
@@ -168,10 +168,10 @@ QStringList names(std::initializer_list<const char16_t *> list)
 
 } // namespace
 
-const QList<RichTextActionSpec> &richTextActionSpecs()
+const QList<RichTextActionDefinition> &richTextActionDefinitions()
 {
-    static const QList<RichTextActionSpec> specs = allSpecs();
-    return specs;
+    static const QList<RichTextActionDefinition> definitions = allDefinitions();
+    return definitions;
 }
 
 const QStringList &mainToolbarActions()

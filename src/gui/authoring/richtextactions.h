@@ -8,7 +8,7 @@ namespace Lesloper {
 // The editing actions of the rich-text editor: object name, menu caption and the Dutch hint (a short
 // text, "|", a long text). The same actions serve the toolbars, the editor's popup menu and the menus of
 // the editor window, so a caption or hint is written once.
-struct RichTextActionSpec
+struct RichTextActionDefinition
 {
     QString name;
     QString caption;
@@ -16,7 +16,7 @@ struct RichTextActionSpec
     bool checkable = false;
 };
 
-const QList<RichTextActionSpec> &richTextActionSpecs();
+const QList<RichTextActionDefinition> &richTextActionDefinitions();
 
 // Toolbar contents in order; an empty name stands for a separator.
 const QStringList &mainToolbarActions();

@@ -30,18 +30,18 @@ namespace {
 
 const auto normalTextStyle = QStringLiteral("Normal text");
 
-QAction *makeAction(const RichTextActionSpec &spec, QObject *parent)
+QAction *makeAction(const RichTextActionDefinition &definition, QObject *parent)
 {
-    auto *action = new QAction(spec.caption, parent);
-    action->setObjectName(spec.name);
-    action->setCheckable(spec.checkable);
-    action->setIcon(richTextActionIcon(spec.name));
-    action->setProperty("hint", spec.hint);
-    const qsizetype bar = spec.hint.indexOf(QLatin1Char('|'));
-    action->setToolTip(bar < 0 ? spec.hint : spec.hint.left(bar));
-    action->setStatusTip(bar < 0 ? spec.hint : spec.hint.mid(bar + 1));
-    if (spec.hint.isEmpty())
-        action->setToolTip(QString(spec.caption).remove(QLatin1Char('&')));
+    auto *action = new QAction(definition.caption, parent);
+    action->setObjectName(definition.name);
+    action->setCheckable(definition.checkable);
+    action->setIcon(richTextActionIcon(definition.name));
+    action->setProperty("hint", definition.hint);
+    const qsizetype bar = definition.hint.indexOf(QLatin1Char('|'));
+    action->setToolTip(bar < 0 ? definition.hint : definition.hint.left(bar));
+    action->setStatusTip(bar < 0 ? definition.hint : definition.hint.mid(bar + 1));
+    if (definition.hint.isEmpty())
+        action->setToolTip(QString(definition.caption).remove(QLatin1Char('&')));
     return action;
 }
 
@@ -64,8 +64,8 @@ RichTextEditor::RichTextEditor(QWidget *parent)
     normal.setPointSize(10);
     m_area->document()->setDefaultFont(normal);
     m_area->document()->setIndentWidth(48); // 1.27 cm, the ruler's default tab width
-    for (const RichTextActionSpec &spec : richTextActionSpecs())
-        m_actions.insert(spec.name, makeAction(spec, this));
+    for (const RichTextActionDefinition &definition : richTextActionDefinitions())
+        m_actions.insert(definition.name, makeAction(definition, this));
     setupToolBars();
     setupFileAndEditActions();
     setupParagraphActions();

@@ -126,16 +126,16 @@ void TestPropertyPages::positionGroupForLessonsOnlyWithoutItem()
 void TestPropertyPages::fileFieldsWriteAtOnceButNotWhileShown()
 {
     tstarter other;
-    for (const ItemFileField &spec : itemFileFields())
-        other.*spec.field = spec.controlName + QStringLiteral(".old");
+    for (const ItemFileField &definition : itemFileFields())
+        other.*definition.field = definition.controlName + QStringLiteral(".old");
     m_pages->showItem(&other);
-    for (const ItemFileField &spec : itemFileFields()) {
-        QCOMPARE(other.*spec.field, spec.controlName + QStringLiteral(".old"));
-        QCOMPARE(m_item.*spec.field, QString()); // the previous item got nothing while the next was shown
-        QLineEdit *edit = m_pages->fileField(spec.controlName)->lineEdit();
+    for (const ItemFileField &definition : itemFileFields()) {
+        QCOMPARE(other.*definition.field, definition.controlName + QStringLiteral(".old"));
+        QCOMPARE(m_item.*definition.field, QString()); // the previous item got nothing while the next was shown
+        QLineEdit *edit = m_pages->fileField(definition.controlName)->lineEdit();
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("C:\\x"));
-        QCOMPARE(other.*spec.field, QStringLiteral("C:\\x"));
+        QCOMPARE(other.*definition.field, QStringLiteral("C:\\x"));
     }
 }
 
