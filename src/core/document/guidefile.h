@@ -31,8 +31,8 @@ struct GuideLoadResult
 std::unique_ptr<tstartplanning> newGuide(qint32 initialColumnWidth, qint32 initialGapWidth,
                                          bool defaultStoreRelative);
 
-// The band, column and header-line positions that a new guide and "Reset posities" share. Each sets the
-// list width, the bottom band and the second line's top itself, as they differ.
+// The band, column and header-line positions that a new guide, "Reset posities" and the oldest files share.
+// Each sets the list width, the bottom band and the second line's top itself, as they differ.
 void setStandardPositions(tstartplanning &guide);
 
 // Reads a guide file of any version. Warnings ("Fout bij laden", a newer version) go to the notifier.

@@ -1,6 +1,7 @@
 #include "document/guidereader.h"
 
 #include "document/datetimevalue.h"
+#include "document/guidefile.h"
 #include "document/guideversions.h"
 #include "document/itemrecord.h"
 #include "document/notifier.h"
@@ -113,20 +114,14 @@ void GuideFieldReader::readColoursAndLegacyText(tstartplanning &guide)
     guide.titleBackColour = intSince(GuideVersion::panelSizes, 0);
 }
 
-// Files before version 7 store no panel sizes.
+// Files before version 7 store no panel sizes: they get a new guide's, apart from three that differ. The
+// header-line positions set here are replaced when the header layout is read.
 void setOldestPanelSizes(tstartplanning &guide)
 {
+    setStandardPositions(guide);
     guide.listPanelWidth = 320;
     guide.logbookOn = false;
-    guide.commentPanelHeight = 79;
-    guide.belowCommentHeight = 51;
-    guide.legacyWidth1 = 79;
-    guide.leftBandWidth = 91;
-    guide.commentColumnWidth = 301;
-    guide.gapColumnWidth = 105;
-    guide.commentTopHeight = 49;
     guide.bottomBandHeight = 40;
-    guide.topBandHeight = 40;
 }
 
 void GuideFieldReader::readPanelSizes(tstartplanning &guide)
