@@ -1,14 +1,14 @@
 // Times the build page on a guide of 20,000 items: filling both tree views (from a model reset), a move and a delete at
 // the top of the tree, and switching between the build page and the student view. Prints the median of several runs in
 // milliseconds. Run with QT_QPA_PLATFORM=offscreen.
-#include "authoring/authoringsetup.h"
 #include "authoring/itemtreeeditor.h"
-#include "dialogs/messagebox.h"
 #include "document/guidefile.h"
 #include "document/notifier.h"
-#include "mainwindow/guidemodel.h"
+#include "mainwindow/authoringsetup.h"
 #include "mainwindow/tstarterform.h"
 #include "platform/platform.h"
+#include "widgets/guidemodel.h"
+#include "widgets/messagebox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

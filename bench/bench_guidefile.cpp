@@ -48,9 +48,9 @@ void fillItem(tstarter &item, int number)
     item.kind = kindStatistics;
     item.hasComment = true;
     item.comment = QByteArray(2048, static_cast<char>('a' + number % 26));
-    QString *const files[] = {&item.statDataFile, &item.statIniFile, &item.graphDataFile, &item.graphIniFile,
-                              &item.extraProgram, &item.extraProgramFile, &item.associationFile,
-                              &item.mediaFile, &item.linkedGuide, &item.statOnTopFile};
+    QString *const files[] = {&item.statDataFile, &item.statIniFile,      &item.graphDataFile,   &item.graphIniFile,
+                              &item.extraProgram, &item.extraProgramFile, &item.associationFile, &item.mediaFile,
+                              &item.linkedGuide,  &item.statOnTopFile};
     for (QString *file : files)
         *file = QStringLiteral("materiaal\\hoofdstuk%1\\bestand%2.dat").arg(number % 12).arg(number);
 }
@@ -94,7 +94,8 @@ double threadCpuMs()
 
 // The best of several runs: the page cache is warm for every variant alike. prepare runs before each
 // timed run, outside the timing (to drop what the previous run left).
-Timing bestOf(const std::function<void()> &run, const std::function<void()> &prepare = [] {})
+Timing bestOf(
+    const std::function<void()> &run, const std::function<void()> &prepare = [] {})
 {
     Timing best;
     for (int i = 0; i < runs; ++i) {
@@ -158,7 +159,7 @@ int main()
     resetPeakMemory();
     const Timing save = bestOf([&] { check(saveGuide(*guide, notifier, &error), error); });
     const double savePeak = peakMemoryMiB();
-    guide.reset(); // only one large guide at a time, as in the program
+    guide.reset();  // only one large guide at a time, as in the program
     malloc_trim(0); // the generator's freed heap would otherwise count towards the load's peak
     const qint64 size = QFileInfo(path).size();
     QByteArray fileBytes;
@@ -168,9 +169,8 @@ int main()
         fileBytes = file.readAll();
     }
     // The same bytes from memory through the same helper: what saving costs without building them.
-    const Timing plainWrite = bestOf([&] {
-        check(writeFileAtomically(dir.filePath(QStringLiteral("kaal.bin")), fileBytes, &error), error);
-    });
+    const Timing plainWrite =
+        bestOf([&] { check(writeFileAtomically(dir.filePath(QStringLiteral("kaal.bin")), fileBytes, &error), error); });
     fileBytes = QByteArray();
     const Timing plainRead = bestOf([&] {
         QFile file(path);

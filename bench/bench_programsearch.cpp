@@ -2,7 +2,7 @@
 // the same name in the same tree. Both walk the whole tree (the name is not there) with a warm cache.
 // Usage: bench_programsearch [FOLDER [RUNS]]; without FOLDER the tree is made in a temporary folder.
 
-#include "document/programsearch.h"
+#include "platform/programsearch.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,12 +3,12 @@
 // process to the child's report of its first paint, so both figures include starting a process and Qt.
 //
 //   bench_startup GUIDE.lsr [RUNS]     (the demo guide: lesloper-tool demo DIR)
-#include "authoring/authoringsetup.h"
-#include "dialogs/messageboxnotifier.h"
+#include "mainwindow/authoringsetup.h"
 #include "mainwindow/deferrediconstyle.h"
 #include "mainwindow/studentview.h"
 #include "mainwindow/tstarterform.h"
-#include "platform/guiplatform.h"
+#include "widgets/guiplatform.h"
+#include "widgets/messageboxnotifier.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,10 +3,10 @@
 // includes a synchronous repaint of the window, so it is what the student waits for.
 #include "document/guidefile.h"
 #include "document/notifier.h"
-#include "mainwindow/guidemodel.h"
 #include "mainwindow/tstarterform.h"
 #include "platform/platform.h"
 #include "richtext/richtext.h"
+#include "widgets/guidemodel.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -99,8 +99,7 @@ struct Timing
 };
 
 // prepare runs untimed before each timed step.
-template<typename Prepare, typename Step>
-Timing timeRuns(int runs, Prepare prepare, Step step)
+template <typename Prepare, typename Step> Timing timeRuns(int runs, Prepare prepare, Step step)
 {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {

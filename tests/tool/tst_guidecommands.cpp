@@ -116,7 +116,8 @@ void tst_GuideCommands::dumpShowsGuideAsLoaded()
     QCOMPARE(font.value(QStringLiteral("colour")).toInt(), clWindowText); // signed, as stored
     QCOMPARE(font.value(QStringLiteral("height")).toInt(), -31);
     QCOMPARE(font.value(QStringLiteral("style")).toInt(), 1);
-    const QJsonArray children = guide.value(QStringLiteral("root")).toObject().value(QStringLiteral("children")).toArray();
+    const QJsonArray children =
+        guide.value(QStringLiteral("root")).toObject().value(QStringLiteral("children")).toArray();
     QCOMPARE(children.size(), 2);
     const QJsonObject first = children.at(0).toObject();
     QCOMPARE(first.value(QStringLiteral("caption")).toString(), QStringLiteral("Item 1"));

@@ -92,21 +92,36 @@ void GuideBytes::itemFields(const tstarter &item, qint32 version)
     text(item.statDataFile).text(item.statIniFile).text(item.graphDataFile).text(item.graphIniFile);
     text(item.extraProgram).int32(item.graphSection).int32(item.statSection).text(item.extraProgramFile);
     const auto since = [version](qint32 first) { return version >= first; };
-    if (since(2)) text(item.associationFile);
-    if (since(8)) text(item.linkedGuide);
-    if (since(10)) boolean(item.hasComment);
-    if (since(13)) text(item.mediaFile);
-    if (since(15)) text(item.mindMapFile);
-    if (since(18)) text(item.graphOnTopFile).text(item.statOnTopFile);
-    if (since(21)) text(item.mindMapOnTopFile);
-    if (since(22)) text(item.lessonsOnTopFile).text(item.lessonsFile);
-    if (since(30)) text(item.mapOnTopFile).text(item.mapFile);
-    if (since(22)) int32(item.mapNumber).int32(item.mapStartView).int32(item.mapLevel);
-    if (since(29)) int32(item.onTopLeft).int32(item.onTopWidth).int32(item.onTopTop).int32(item.onTopHeight);
-    if (since(31)) text(item.reservedText1).text(item.reservedText2);
-    if (since(32)) boolean(item.showOnTop);
-    if (since(36)) text(item.graphLessonFile).text(item.statLessonFile);
-    if (since(38)) int32(item.gapColumnWidth).int32(item.commentColumnWidth).int32(item.commentTopHeight);
+    if (since(2))
+        text(item.associationFile);
+    if (since(8))
+        text(item.linkedGuide);
+    if (since(10))
+        boolean(item.hasComment);
+    if (since(13))
+        text(item.mediaFile);
+    if (since(15))
+        text(item.mindMapFile);
+    if (since(18))
+        text(item.graphOnTopFile).text(item.statOnTopFile);
+    if (since(21))
+        text(item.mindMapOnTopFile);
+    if (since(22))
+        text(item.lessonsOnTopFile).text(item.lessonsFile);
+    if (since(30))
+        text(item.mapOnTopFile).text(item.mapFile);
+    if (since(22))
+        int32(item.mapNumber).int32(item.mapStartView).int32(item.mapLevel);
+    if (since(29))
+        int32(item.onTopLeft).int32(item.onTopWidth).int32(item.onTopTop).int32(item.onTopHeight);
+    if (since(31))
+        text(item.reservedText1).text(item.reservedText2);
+    if (since(32))
+        boolean(item.showOnTop);
+    if (since(36))
+        text(item.graphLessonFile).text(item.statLessonFile);
+    if (since(38))
+        int32(item.gapColumnWidth).int32(item.commentColumnWidth).int32(item.commentTopHeight);
 }
 
 namespace {

@@ -1,8 +1,8 @@
-#include "authoring/authoringsetup.h"
-#include "dialogs/messageboxnotifier.h"
+#include "mainwindow/authoringsetup.h"
 #include "mainwindow/deferrediconstyle.h"
 #include "mainwindow/tstarterform.h"
-#include "platform/guiplatform.h"
+#include "widgets/guiplatform.h"
+#include "widgets/messageboxnotifier.h"
 
 #include <QApplication>
 

@@ -127,8 +127,7 @@ void fillMainGuide(tstartplanning &guide)
     addItem(guide, root, QStringLiteral("Naar de rekenlesloper"), kindGuide,
             QStringLiteral("<p>Opent een tweede lesloper. Met <b>Einde</b> kom je hier terug.</p>"))
         ->linkedGuide = QStringLiteral("rekenen.lsr");
-    addItem(guide, root, QStringLiteral("Einde"), kindEnd,
-            QStringLiteral("<p>Sluit het programma.</p>"));
+    addItem(guide, root, QStringLiteral("Einde"), kindEnd, QStringLiteral("<p>Sluit het programma.</p>"));
 }
 
 void fillLinkedGuide(tstartplanning &guide)
@@ -162,7 +161,9 @@ int demo(const QStringList &arguments)
         printError(QStringLiteral("De map %1 kan niet worden gemaakt.\n").arg(arguments.first()));
         return 1;
     }
-    if (!badge(QColor(200, 60, 120), QStringLiteral("P")).scaled(640, 378).save(folder.filePath(QStringLiteral("plaatje.jpg")))) {
+    if (!badge(QColor(200, 60, 120), QStringLiteral("P"))
+             .scaled(640, 378)
+             .save(folder.filePath(QStringLiteral("plaatje.jpg")))) {
         printError(QStringLiteral("plaatje.jpg kan niet worden geschreven in %1.\n").arg(folder.absolutePath()));
         return 1;
     }

@@ -1,13 +1,12 @@
 #include "toolcommand.h"
 
-#include <QDir>
-#include <QFile>
+#include "platform/runtimefolder.h"
+
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace Lesloper {
 
@@ -53,18 +52,6 @@ int printUsage()
     return 2;
 }
 
-// Without a runtime folder (containers, cron jobs) Qt warns on stderr, which is meant for the tool's own
-// messages; give it a private one as Qt itself would.
-void ensureRuntimeFolder()
-{
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return;
-    const QString folder = QDir::tempPath() + QStringLiteral("/lesloper-runtime-") + QString::number(getuid());
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -72,7 +59,7 @@ int main(int argc, char *argv[])
     // Pictures are painted and decoded without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    ensureRuntimeFolder();
+    Lesloper::ensureRuntimeFolder();
     QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty())

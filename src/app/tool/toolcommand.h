@@ -30,5 +30,5 @@ int usageError(const char *commandName);
 
 } // namespace Lesloper
 
-#define LESLOPER_TOOL_COMMAND(id, name, usage, function)                                                     \
+#define LESLOPER_TOOL_COMMAND(id, name, usage, function)                                                               \
     static const Lesloper::ToolCommandRegistration registration_##id(Lesloper::ToolCommand{name, usage, function})

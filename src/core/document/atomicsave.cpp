@@ -15,8 +15,7 @@ bool fail(const QString &path, const QString &reason, QString *error)
 
 } // namespace
 
-bool writeFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &writeContent,
-                         QString *error)
+bool writeFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &writeContent, QString *error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -22,12 +22,12 @@ GuideLoadResult loadGuide(const QString &fileName, Notifier &notifier, const Gui
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return {nullptr, QStringLiteral("Het bestand \"%1\" kan niet worden geopend: %2")
-                             .arg(fileName, file.errorString())};
+        return {nullptr,
+                QStringLiteral("Het bestand \"%1\" kan niet worden geopend: %2").arg(fileName, file.errorString())};
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {nullptr, QStringLiteral("Het bestand \"%1\" kan niet worden gelezen: %2")
-                             .arg(fileName, file.errorString())};
+        return {nullptr,
+                QStringLiteral("Het bestand \"%1\" kan niet worden gelezen: %2").arg(fileName, file.errorString())};
     file.close();
     return readGuide(data, fileName, notifier, options);
 }

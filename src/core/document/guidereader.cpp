@@ -150,8 +150,8 @@ void GuideFieldReader::readPanelSizes(tstartplanning &guide)
     } else {
         // Older files kept another width here; the comment column takes what the other panels leave of
         // the 1040 pixels the student view was designed for.
-        const qint64 left = 1040LL - guide.leftBandWidth - guide.gapColumnWidth - guide.legacyWidth1
-                            - columnOrOlderWidth - guide.listPanelWidth;
+        const qint64 left = 1040LL - guide.leftBandWidth - guide.gapColumnWidth - guide.legacyWidth1 -
+                            columnOrOlderWidth - guide.listPanelWidth;
         guide.commentColumnWidth = static_cast<qint32>(std::clamp<qint64>(left, 310, INT32_MAX));
     }
     guide.commentColumnWidth = std::max(guide.commentColumnWidth, 50);
@@ -159,8 +159,8 @@ void GuideFieldReader::readPanelSizes(tstartplanning &guide)
 
 void GuideFieldReader::readPictures(tstartplanning &guide)
 {
-    guide.studyAdviceFile = has(GuideVersion::studyAdviceFile) ? m_in.readText()
-                                                               : QStringLiteral("Studieadviezen_wiskunde.htm");
+    guide.studyAdviceFile =
+        has(GuideVersion::studyAdviceFile) ? m_in.readText() : QStringLiteral("Studieadviezen_wiskunde.htm");
     guide.leftPictureJpeg = jpegSince(GuideVersion::jpegPictures);
     guide.backgroundJpeg = jpegSince(GuideVersion::jpegPictures);
     if (has(GuideVersion::middlePicture)) {

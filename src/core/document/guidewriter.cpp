@@ -58,8 +58,8 @@ void writePicturesAndRest(StreamWriter &out, const tstartplanning &guide)
     out.writeOptionalJpeg(guide.middlePictureJpeg);
     out.writeOptionalBitmap(guide.rightPictureBmp);
     out.writeOptionalJpeg(guide.rightPictureJpeg);
-    for (qint32 value : {guide.line1Left, guide.line2Left, guide.line3Left, guide.line1Top, guide.line2Top,
-                         guide.line3Top})
+    for (qint32 value :
+         {guide.line1Left, guide.line2Left, guide.line3Left, guide.line1Top, guide.line2Top, guide.line3Top})
         out.writeInt32(value);
     out.writeBool(guide.centerHeaderLines);
     out.writeInt32(guide.legacyInt);

@@ -223,8 +223,8 @@ void writeItem(StreamWriter &out, const tstarter &item)
     out.writeBool(item.commentIsRtf);
     out.writeOptionalBlock(item.comment);
     out.writeInt32(item.kind);
-    for (qint32 value : {item.legacyInt1, item.legacyInt2, item.legacyInt3, item.legacyInt4, item.legacyInt5,
-                         item.legacyInt6})
+    for (qint32 value :
+         {item.legacyInt1, item.legacyInt2, item.legacyInt3, item.legacyInt4, item.legacyInt5, item.legacyInt6})
         out.writeInt32(value);
     writeFileNames(out, item);
     writeOnTopValues(out, item);

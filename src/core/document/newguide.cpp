@@ -63,8 +63,7 @@ void setStandardPositions(tstartplanning &guide)
     guide.line3Top = 74;
 }
 
-std::unique_ptr<tstartplanning> newGuide(qint32 initialColumnWidth, qint32 initialGapWidth,
-                                         bool defaultStoreRelative)
+std::unique_ptr<tstartplanning> newGuide(qint32 initialColumnWidth, qint32 initialGapWidth, bool defaultStoreRelative)
 {
     auto guide = std::make_unique<tstartplanning>();
     // The first two items take the layout the guide has at this moment, before the defaults below.

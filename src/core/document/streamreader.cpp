@@ -12,8 +12,7 @@ namespace {
 
 constexpr qint64 bitmapFileHeaderSize = 14;
 constexpr qint32 smallestBitmapInfoHeader = 12;
-constexpr qint32 fontStyleBits = FontRecord::Bold | FontRecord::Italic | FontRecord::Underline
-                                 | FontRecord::StrikeOut;
+constexpr qint32 fontStyleBits = FontRecord::Bold | FontRecord::Italic | FontRecord::Underline | FontRecord::StrikeOut;
 
 // Pictures and blocks make up most of a guide file. Handing them out as views into the file's own buffer,
 // instead of copies, keeps a loaded guide at about the size of its file and spares the copying. The view
@@ -33,10 +32,7 @@ QByteArray sharedSlice(const QByteArray &whole, qint64 offset, qint64 count)
 
 } // namespace
 
-StreamReader::StreamReader(const QByteArray &data)
-    : m_data(data)
-{
-}
+StreamReader::StreamReader(const QByteArray &data) : m_data(data) {}
 
 bool StreamReader::expect(qint64 count, qint64 unitSize)
 {
@@ -131,8 +127,8 @@ QByteArray StreamReader::readBitmap()
     const char *header = m_data.constData() + m_position;
     const qint64 fileSize = qFromLittleEndian<quint32>(header + 2);
     const qint32 infoSize = qFromLittleEndian<qint32>(header + bitmapFileHeaderSize);
-    if (header[0] != 'B' || header[1] != 'M' || infoSize < smallestBitmapInfoHeader
-        || fileSize < bitmapFileHeaderSize + infoSize) {
+    if (header[0] != 'B' || header[1] != 'M' || infoSize < smallestBitmapInfoHeader ||
+        fileSize < bitmapFileHeaderSize + infoSize) {
         fail();
         return QByteArray();
     }

@@ -15,10 +15,7 @@ constexpr qint64 bufferSize = 64 * 1024;
 
 } // namespace
 
-StreamWriter::StreamWriter(QIODevice &device)
-    : m_device(device), m_buffer(new char[bufferSize])
-{
-}
+StreamWriter::StreamWriter(QIODevice &device) : m_device(device), m_buffer(new char[bufferSize]) {}
 
 StreamWriter::~StreamWriter() = default;
 

@@ -15,8 +15,7 @@ tstarter *tstarter::insertChild(std::size_t index, std::unique_ptr<tstarter> chi
 {
     child->parent = this;
     tstarter *raw = child.get();
-    children.insert(children.begin() + static_cast<std::ptrdiff_t>(std::min(index, children.size())),
-                    std::move(child));
+    children.insert(children.begin() + static_cast<std::ptrdiff_t>(std::min(index, children.size())), std::move(child));
     return raw;
 }
 

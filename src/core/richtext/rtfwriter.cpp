@@ -56,8 +56,8 @@ QByteArray RtfWriter::header() const
 {
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
     for (qsizetype index = 0; index < m_fonts.size(); ++index)
-        out += "{\\f" + QByteArray::number(index) + "\\fnil\\fcharset0 "
-               + escaped(QString(m_fonts[index]).remove(u';')) + ";}"; // a semicolon ends the name
+        out += "{\\f" + QByteArray::number(index) + "\\fnil\\fcharset0 " +
+               escaped(QString(m_fonts[index]).remove(u';')) + ";}"; // a semicolon ends the name
     out += "}\r\n{\\colortbl ;";
     for (const QColor &color : m_colors)
         out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) + "\\blue" +

@@ -1,7 +1,7 @@
 #include "authoring/captiondelegate.h"
 
 #include "authoring/itemtreeeditor.h"
-#include "mainwindow/guidemodel.h"
+#include "widgets/guidemodel.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 #include "authoring/itemeditorpanel.h"
 
 #include "authoring/propertypages.h"
-#include "authoring/richtexteditor.h"
 #include "document/tstarter.h"
+#include "widgets/richtexteditor.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/buildpage.h"
+#include "authoring/buildpage.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "authoring/itemtreecommands.h"
 
 #include "document/tstarter.h"
-#include "mainwindow/guidemodel.h"
+#include "widgets/guidemodel.h"
 
 namespace Lesloper {
 

@@ -2,10 +2,10 @@
 
 #include "authoring/itemeditorpanel.h"
 #include "authoring/itemtreecommands.h"
-#include "dialogs/asktext.h"
-#include "dialogs/messagebox.h"
 #include "document/tstartplanning.h"
-#include "mainwindow/guidemodel.h"
+#include "widgets/asktext.h"
+#include "widgets/guidemodel.h"
+#include "widgets/messagebox.h"
 
 #include <QScopedValueRollback>
 #include <QShortcut>

@@ -2,10 +2,10 @@
 
 #include "authoring/itemfilefields.h"
 #include "authoring/sectionlists.h"
-#include "dialogs/filenameedit.h"
 #include "document/storedname.h"
 #include "document/tstarter.h"
 #include "platform/platform.h"
+#include "widgets/filenameedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

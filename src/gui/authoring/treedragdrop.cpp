@@ -2,7 +2,7 @@
 
 #include "authoring/itemtreeeditor.h"
 #include "document/tstarter.h"
-#include "mainwindow/guidemodel.h"
+#include "widgets/guidemodel.h"
 
 #include <QApplication>
 #include <QDrag>

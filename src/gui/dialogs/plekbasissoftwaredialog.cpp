@@ -1,8 +1,8 @@
 #include "dialogs/plekbasissoftwaredialog.h"
 
-#include "dialogs/filenameedit.h"
+#include "dialogs/programsearchdialog.h"
 #include "document/settings.h"
-#include "mainwindow/programsearchdialog.h"
+#include "widgets/filenameedit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/programsearchdialog.h"
+#include "dialogs/programsearchdialog.h"
 
 #include <QDialog>
 

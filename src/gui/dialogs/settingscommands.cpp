@@ -1,9 +1,9 @@
 #include "dialogs/settingscommands.h"
 
-#include "dialogs/asktext.h"
-#include "dialogs/messagebox.h"
 #include "document/settings.h"
 #include "document/tstartplanning.h"
+#include "widgets/asktext.h"
+#include "widgets/messagebox.h"
 
 namespace Lesloper {
 

@@ -1,8 +1,8 @@
 #include "dialogs/trichviewform.h"
 
-#include "authoring/richtextarea.h"
-#include "authoring/richtexteditor.h"
-#include "authoring/richtextfileactions.h"
+#include "widgets/richtextarea.h"
+#include "widgets/richtexteditor.h"
+#include "widgets/richtextfileactions.h"
 
 #include <QAction>
 #include <QFileInfo>

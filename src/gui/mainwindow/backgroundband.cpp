@@ -30,8 +30,7 @@ void BackgroundCanvas::render(QSize size)
 }
 
 BackgroundBand::BackgroundBand(const BackgroundCanvas &canvas, const QString &objectName, QWidget *parent)
-    : QWidget(parent)
-    , m_canvas(canvas)
+    : QWidget(parent), m_canvas(canvas)
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_OpaquePaintEvent);

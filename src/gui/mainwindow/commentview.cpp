@@ -8,8 +8,7 @@
 
 namespace Lesloper {
 
-CommentView::CommentView(QWidget *parent)
-    : QTextEdit(parent)
+CommentView::CommentView(QWidget *parent) : QTextEdit(parent)
 {
     setObjectName(QStringLiteral("Richedit5"));
     setReadOnly(true);

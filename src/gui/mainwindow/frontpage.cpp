@@ -22,8 +22,7 @@ QFont frontPageFont(int pointSize, bool bold)
 
 } // namespace
 
-FrontPage::FrontPage(QWidget *parent)
-    : QWidget(parent)
+FrontPage::FrontPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PaintBox9"));
     setAutoFillBackground(true);

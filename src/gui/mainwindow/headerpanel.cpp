@@ -1,8 +1,8 @@
 #include "mainwindow/headerpanel.h"
 
 #include "document/tstartplanning.h"
-#include "mainwindow/analogclock.h"
-#include "mainwindow/guidestyle.h"
+#include "widgets/analogclock.h"
+#include "widgets/guidestyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +28,7 @@ QLabel *makePicture(const QString &name, QWidget *parent)
 
 } // namespace
 
-HeaderPanel::HeaderPanel(QWidget *parent)
-    : QFrame(parent)
+HeaderPanel::HeaderPanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel7"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);

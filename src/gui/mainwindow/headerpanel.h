@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/guidestyle.h"
 #include "mainwindow/studentlayout.h"
+#include "widgets/guidestyle.h"
 
 #include <QFrame>
 

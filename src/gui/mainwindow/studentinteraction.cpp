@@ -15,13 +15,11 @@ bool showsStartCursor(const HoverInput &hover)
 
 QString hoverHint(bool startCursor)
 {
-    return startCursor ? QStringLiteral("Dubbelklikken om item te starten") : QStringLiteral("Dit item geeft informatie");
+    return startCursor ? QStringLiteral("Dubbelklikken om item te starten")
+                       : QStringLiteral("Dit item geeft informatie");
 }
 
-HyperlinkGuard::HyperlinkGuard(Clock clock)
-    : m_clock(std::move(clock))
-{
-}
+HyperlinkGuard::HyperlinkGuard(Clock clock) : m_clock(std::move(clock)) {}
 
 bool HyperlinkGuard::allow()
 {

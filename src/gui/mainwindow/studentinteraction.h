@@ -10,10 +10,10 @@ namespace Lesloper {
 // What the mouse is over in the item list, reduced to what the cursor rule needs.
 struct HoverInput
 {
-    bool onItem = false;      // a row with an item under the mouse
-    qint32 kind = 0;          // that item's kind
-    int x = 0;                // mouse position in the list
-    int textLeft = 0;         // left edge of the row's text
+    bool onItem = false; // a row with an item under the mouse
+    qint32 kind = 0;     // that item's kind
+    int x = 0;           // mouse position in the list
+    int textLeft = 0;    // left edge of the row's text
     bool backgroundStripVisible = false;
     int listWidth = 0;
     int scrollBarWidth = 0;

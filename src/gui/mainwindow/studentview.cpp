@@ -2,18 +2,18 @@
 
 #include "document/tstartplanning.h"
 #include "mainwindow/commentview.h"
-#include "mainwindow/guidestyle.h"
 #include "mainwindow/studentlayout.h"
 #include "richtext/richtext.h"
+#include "widgets/guidestyle.h"
 
 #include <QHeaderView>
-#include <QResizeEvent>
-#include <QTextDocument>
-#include <QtMath>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <numeric>
 
@@ -33,8 +33,7 @@ QVBoxLayout *tightColumn(QWidget *owner)
 
 } // namespace
 
-StudentView::StudentView(QWidget *parent)
-    : QWidget(parent)
+StudentView::StudentView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("studentPage"));
     setupBands();
@@ -170,10 +169,9 @@ void StudentView::applyPanes()
                  {wanted.leftBandWidth, wanted.listPanelWidth, wanted.gapColumnWidth, wanted.commentColumnWidth, 0}, 4);
     int commentHeight = 0;
     if (!m_commentPanel->isHidden()) {
-        commentHeight = StudentLayout::commentPanelHeight(m_commentTitle->sizeHint().height(),
-                                                          m_commentView->documentHeight(wanted.commentColumnWidth),
-                                                          m_columns->height(),
-                                                          listTitlesHeight(), wanted.commentTopHeight);
+        commentHeight = StudentLayout::commentPanelHeight(
+            m_commentTitle->sizeHint().height(), m_commentView->documentHeight(wanted.commentColumnWidth),
+            m_columns->height(), listTitlesHeight(), wanted.commentTopHeight);
     }
     setPaneSizes(m_commentColumn, {wanted.commentTopHeight, commentHeight, 0}, 2);
     fitListBackground(); // the list panel's width may have changed
@@ -295,12 +293,12 @@ int StudentViewSizes::*StudentView::storedSize(const QSplitter *splitter, int pa
     if (splitter == m_rows)
         return pane == 0 ? &StudentViewSizes::topBandHeight : pane == 2 ? &StudentViewSizes::bottomBandHeight : nullptr;
     if (splitter == m_commentColumn) {
-        return pane == 0 ? &StudentViewSizes::commentTopHeight
-                         : pane == 2 ? &StudentViewSizes::belowCommentHeight : nullptr;
+        return pane == 0   ? &StudentViewSizes::commentTopHeight
+               : pane == 2 ? &StudentViewSizes::belowCommentHeight
+                           : nullptr;
     }
     int StudentViewSizes::*const columns[] = {&StudentViewSizes::leftBandWidth, &StudentViewSizes::listPanelWidth,
-                                              &StudentViewSizes::gapColumnWidth,
-                                              &StudentViewSizes::commentColumnWidth};
+                                              &StudentViewSizes::gapColumnWidth, &StudentViewSizes::commentColumnWidth};
     return pane >= 0 && pane < 4 ? columns[pane] : nullptr;
 }
 

@@ -1,16 +1,16 @@
 #include "mainwindow/tstarterform.h"
 
-#include "dialogs/helpwindow.h"
+#include "authoring/buildpage.h"
+#include "dialogs/programsearchdialog.h"
 #include "document/guidefile.h"
 #include "document/settings.h"
 #include "launch/commandline.h"
-#include "mainwindow/buildpage.h"
 #include "mainwindow/commentview.h"
 #include "mainwindow/frontpage.h"
-#include "mainwindow/guidemodel.h"
 #include "mainwindow/headerpanel.h"
-#include "mainwindow/programsearchdialog.h"
 #include "mainwindow/studentview.h"
+#include "widgets/guidemodel.h"
+#include "widgets/helpwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,13 +45,9 @@ QString askGuideToSave(QWidget *parent, const QString &preset)
 } // namespace
 
 TstarterForm::TstarterForm(FormEnvironment environment, QWidget *parent)
-    : QMainWindow(parent)
-    , m_environment(std::move(environment))
-    , m_platform(*m_environment.platform)
-    , m_notifier(*m_environment.notifier)
-    , m_settings(std::make_unique<InstallationSettings>())
-    , m_launchFlags(std::make_unique<FirstLaunchFlags>())
-    , m_model(new GuideModel(this))
+    : QMainWindow(parent), m_environment(std::move(environment)), m_platform(*m_environment.platform),
+      m_notifier(*m_environment.notifier), m_settings(std::make_unique<InstallationSettings>()),
+      m_launchFlags(std::make_unique<FirstLaunchFlags>()), m_model(new GuideModel(this))
 {
     setObjectName(QStringLiteral("TstarterForm"));
     if (!m_environment.chooseGuideToOpen)
@@ -210,11 +206,11 @@ void TstarterForm::setupStudentMenu()
     m_studentOptionsMenu->menuAction()->setObjectName(QStringLiteral("Opties1"));
     m_studentOptionsMenu->menuAction()->setVisible(false);
     connect(m_studentOptionsMenu, &QMenu::aboutToShow, this, &TstarterForm::installAuthoring);
-    for (const auto &[text, name] : {std::pair{QStringLiteral("Plek basis programma's "), QStringLiteral("Plekbasis1")},
-                                     std::pair{QStringLiteral("Test"), QStringLiteral("Test2")},
-                                     std::pair{QStringLiteral("Controleer updates"), QStringLiteral("Updates2")},
-                                     std::pair{QStringLiteral("Snelkoppeling maken"),
-                                               QStringLiteral("Snelkoppelingmaken2")}})
+    for (const auto &[text, name] :
+         {std::pair{QStringLiteral("Plek basis programma's "), QStringLiteral("Plekbasis1")},
+          std::pair{QStringLiteral("Test"), QStringLiteral("Test2")},
+          std::pair{QStringLiteral("Controleer updates"), QStringLiteral("Updates2")},
+          std::pair{QStringLiteral("Snelkoppeling maken"), QStringLiteral("Snelkoppelingmaken2")}})
         addLaterCommand(m_studentOptionsMenu, text, name);
     m_logboek2 = addCommand(m_studentOptionsMenu, QStringLiteral("Logboek"), QStringLiteral("Logboek2"));
     m_logboek2->setCheckable(true);
@@ -230,8 +226,7 @@ void TstarterForm::connectSignals()
     connect(m_hoofdmenu1, &QAction::triggered, this, &TstarterForm::Hoofdmenu1Click);
     connect(m_tabSet1, &QTabBar::currentChanged, this, &TstarterForm::TabSet1Change);
     QTreeView *list = m_studentView->treeView();
-    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TstarterForm::studentSelectionChanged);
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, &TstarterForm::studentSelectionChanged);
     connect(list, &QTreeView::clicked, this, &TstarterForm::fitListBackground);
     connect(list, &QTreeView::expanded, this, &TstarterForm::fitListBackground);
     connect(list, &QTreeView::collapsed, this, &TstarterForm::fitListBackground);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "mainwindow/guidestack.h"
-#include "mainwindow/guidestyle.h"
 #include "mainwindow/studentinteraction.h"
+#include "widgets/guidestyle.h"
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
@@ -37,8 +37,8 @@ struct FormEnvironment
 {
     Platform *platform = nullptr;
     Notifier *notifier = nullptr;
-    QString programFolder;   // where "begin*.lsr" and the settings file are looked for
-    QStringList arguments;   // the command line without the program's name
+    QString programFolder; // where "begin*.lsr" and the settings file are looked for
+    QStringList arguments; // the command line without the program's name
     // The file dialogs of Open and Save as; an empty answer is a cancel.
     std::function<QString(QWidget *parent, const QString &folder)> chooseGuideToOpen;
     std::function<QString(QWidget *parent, const QString &preset)> chooseGuideToSave;

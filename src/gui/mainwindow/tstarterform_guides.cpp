@@ -1,15 +1,15 @@
 // The life of the current guide: new, open, save, and the way back from a linked guide.
 #include "mainwindow/tstarterform.h"
 
-#include "dialogs/messagebox.h"
+#include "authoring/buildpage.h"
 #include "document/guidefile.h"
-#include "document/missingprograms.h"
 #include "document/relativepath.h"
 #include "document/settings.h"
-#include "mainwindow/buildpage.h"
-#include "mainwindow/guidemodel.h"
+#include "launch/missingprograms.h"
 #include "mainwindow/headerpanel.h"
 #include "mainwindow/studentview.h"
+#include "widgets/guidemodel.h"
+#include "widgets/messagebox.h"
 
 #include <QAction>
 #include <QDir>
@@ -124,7 +124,8 @@ void TstarterForm::planningbewaren()
         guide.topBandHeight = sizes.topBandHeight;
     }
     if (guide.allows(allowHeaderLayout)) {
-        qint32 *positions[][2] = {{&guide.line1Left, &guide.line1Top}, {&guide.line2Left, &guide.line2Top},
+        qint32 *positions[][2] = {{&guide.line1Left, &guide.line1Top},
+                                  {&guide.line2Left, &guide.line2Top},
                                   {&guide.line3Left, &guide.line3Top}};
         for (int line = 1; line <= 3; ++line) {
             *positions[line - 1][0] = m_header->line(line)->x();

@@ -1,12 +1,12 @@
 // What the user does around the student view: hovering, selecting, starting, links, pages, help.
 #include "mainwindow/tstarterform.h"
 
+#include "authoring/buildpage.h"
 #include "dialogs/aboutbox.h"
-#include "mainwindow/buildpage.h"
-#include "mainwindow/guidemodel.h"
 #include "mainwindow/studentview.h"
 #include "mainwindow/viewstate.h"
 #include "platform/platform.h"
+#include "widgets/guidemodel.h"
 
 #include <QDir>
 #include <QHelpEvent>

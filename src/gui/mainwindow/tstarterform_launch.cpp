@@ -1,17 +1,17 @@
 // Starting the selected student item: companion programs, files, linked guides and "Einde".
 #include "mainwindow/tstarterform.h"
 
-#include "dialogs/messagebox.h"
 #include "document/guidefile.h"
 #include "document/settings.h"
 #include "document/storedname.h"
 #include "launch/commandline.h"
 #include "launch/itemstart.h"
 #include "mainwindow/commentview.h"
-#include "mainwindow/guidemodel.h"
 #include "mainwindow/studentview.h"
 #include "mainwindow/viewstate.h"
 #include "platform/platform.h"
+#include "widgets/guidemodel.h"
+#include "widgets/messagebox.h"
 
 #include <QAction>
 #include <QTabBar>
@@ -111,8 +111,7 @@ bool TstarterForm::einde()
             m_plek1->setEnabled(true);
         }
     } else if (m_authoringMode) {
-        messageBox(QStringLiteral("Het programma zou nu stoppen"), QString(), MessageType::Warning,
-                   QMessageBox::Ok);
+        messageBox(QStringLiteral("Het programma zou nu stoppen"), QString(), MessageType::Warning, QMessageBox::Ok);
     } else {
         close();
         return true;

@@ -1,13 +1,13 @@
 // Start-up: the first activation chooses the mode and the first guide.
 #include "mainwindow/tstarterform.h"
 
+#include "authoring/buildpage.h"
 #include "document/guidefile.h"
 #include "document/settings.h"
 #include "document/storedname.h"
-#include "mainwindow/buildpage.h"
 #include "mainwindow/frontpage.h"
-#include "mainwindow/guidemodel.h"
 #include "mainwindow/studentview.h"
+#include "widgets/guidemodel.h"
 
 #include <QAction>
 #include <QDir>
@@ -56,8 +56,8 @@ void TstarterForm::chooseStartGuide()
         loadArgumentGuides();
         return;
     }
-    const QStringList starters = QDir(m_environment.programFolder)
-                                     .entryList({QStringLiteral("begin*.lsr")}, QDir::Files, QDir::Name);
+    const QStringList starters =
+        QDir(m_environment.programFolder).entryList({QStringLiteral("begin*.lsr")}, QDir::Files, QDir::Name);
     std::unique_ptr<tstartplanning> guide;
     if (!starters.isEmpty() && loadInto(QDir(m_environment.programFolder).filePath(starters.first()), guide))
         replaceGuide(std::move(guide));

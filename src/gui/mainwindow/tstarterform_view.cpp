@@ -1,13 +1,13 @@
 // Showing the current guide: both tree views, the header and the student view.
 #include "mainwindow/tstarterform.h"
 
+#include "authoring/buildpage.h"
 #include "document/guidefile.h"
-#include "mainwindow/buildpage.h"
-#include "mainwindow/guidemodel.h"
-#include "mainwindow/guidestyle.h"
 #include "mainwindow/headerpanel.h"
 #include "mainwindow/studentview.h"
 #include "mainwindow/viewstate.h"
+#include "widgets/guidemodel.h"
+#include "widgets/guidestyle.h"
 
 #include <QAction>
 #include <QStackedWidget>
@@ -22,8 +22,8 @@ QString windowCaption(const tstartplanning &guide)
     if (guide.fileName.isEmpty())
         return QStringLiteral("Lesloper");
     // A name given on Windows may use either separator.
-    const qsizetype folderEnd = std::max(guide.fileName.lastIndexOf(QLatin1Char('/')),
-                                         guide.fileName.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype folderEnd =
+        std::max(guide.fileName.lastIndexOf(QLatin1Char('/')), guide.fileName.lastIndexOf(QLatin1Char('\\')));
     return guide.fileName.mid(folderEnd + 1) + QStringLiteral("  -  Lesloper");
 }
 

@@ -1,7 +1,7 @@
 #include "mainwindow/viewstate.h"
 
 #include "document/tstarter.h"
-#include "mainwindow/guidemodel.h"
+#include "widgets/guidemodel.h"
 
 #include <QScrollBar>
 #include <QTreeView>

@@ -121,8 +121,7 @@ struct GuideRule
     QVariant absent;
 };
 
-template<typename T>
-std::function<QVariant(const tstartplanning &)> field(T tstartplanning::*member)
+template <typename T> std::function<QVariant(const tstartplanning &)> field(T tstartplanning::*member)
 {
     return [member](const tstartplanning &guide) { return QVariant::fromValue(guide.*member); };
 }
@@ -182,12 +181,14 @@ QList<GuideRule> guideRules()
         {"updateAddress", 26, field(&tstartplanning::updateAddress), QString(defaultUpdateAddress)},
         {"validUntil", 33, field(&tstartplanning::validUntil), defaultValidUntil},
         {"storeRelative", 34, field(&tstartplanning::storeRelative), true},
-        {"rights", 35, [](const tstartplanning &g) {
+        {"rights", 35,
+         [](const tstartplanning &g) {
              QVariantList rights;
              for (bool right : g.rights)
                  rights << right;
              return QVariant(rights);
-         }, allRights},
+         },
+         allRights},
     };
 }
 
@@ -267,8 +268,8 @@ void tst_GuideFile::newGuideSavedBytes()
 void tst_GuideFile::fieldsByVersion_data()
 {
     QTest::addColumn<qint32>("version");
-    for (qint32 version : {-2, 0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 16, 17, 20, 23, 24, 25, 26, 27, 28, 32, 33, 34,
-                           35, 36, 37, 38})
+    for (qint32 version :
+         {-2, 0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 16, 17, 20, 23, 24, 25, 26, 27, 28, 32, 33, 34, 35, 36, 37, 38})
         QTest::addRow("v%d", version) << version;
 }
 
@@ -308,8 +309,8 @@ void tst_GuideFile::fontsOfOldFiles_data()
     const FontRecord bold12 = font("MS Sans Serif", 12, FontRecord::Bold);
     const FontRecord italic12 = font("MS Sans Serif", 12, FontRecord::Italic);
     const FontRecord arial12 = font("Arial", 12);
-    const QList<FontRecord> oldest{sans12, font("MS Sans Serif", 10), font("MS Sans Serif", 10), bold12, italic12,
-                                   arial12, italic12};
+    const QList<FontRecord> oldest{
+        sans12, font("MS Sans Serif", 10), font("MS Sans Serif", 10), bold12, italic12, arial12, italic12};
     QTest::newRow("v1") << 1 << oldest;
     QTest::newRow("v2") << 2 << oldest;
     QTest::newRow("v3") << 3 << header + QList<FontRecord>{bold12, italic12, arial12, italic12};
@@ -324,11 +325,10 @@ void tst_GuideFile::fontsOfOldFiles()
     QFETCH(qint32, version);
     QFETCH(QList<FontRecord>, fonts);
     RecordingNotifier notifier;
-    const auto result = readGuide(guideFileBytes(*fullGuide(), version), QStringLiteral("f.lsr"), notifier,
-                                  options());
+    const auto result = readGuide(guideFileBytes(*fullGuide(), version), QStringLiteral("f.lsr"), notifier, options());
     QVERIFY(result.ok());
     const tstartplanning &g = *result.guide;
-    const QList<FontRecord> read{g.line1Font,    g.line2Font,     g.line3Font,       g.listSubtitleFont,
+    const QList<FontRecord> read{g.line1Font,     g.line2Font,    g.line3Font,       g.listSubtitleFont,
                                  g.listTitleFont, g.itemListFont, g.commentTitleFont};
     QCOMPARE(read, fonts);
     QCOMPARE(g.line1Font.colour, fonts.first().colour);

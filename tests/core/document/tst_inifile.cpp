@@ -77,9 +77,9 @@ void tst_IniFile::setValueKeepsTheRest_data()
     QTest::newRow("byte-order mark before windows-1252 text")
         << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=caf\xE9\n") << QStringLiteral("GC") << QStringLiteral("x")
         << QByteArray("\xEF\xBB\xBF[LESLOPER]\nGC=x\n");
-    QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[L]\n") << QStringLiteral("GC")
-                                          << QStringLiteral("x")
-                                          << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[L]\n[LESLOPER]\nGC=x\n");
+    QTest::newRow("two byte-order marks")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[L]\n") << QStringLiteral("GC") << QStringLiteral("x")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[L]\n[LESLOPER]\nGC=x\n");
     QTest::newRow("line break in value cannot add lines")
         << QByteArray("[LESLOPER]\n") << QStringLiteral("GC") << QStringLiteral("a\n[X]\r\nb")
         << QByteArray("[LESLOPER]\nGC=a[X]b\n");

@@ -42,12 +42,13 @@ std::unique_ptr<tstarter> fullItem()
     item->legacyInt1 = 11, item->legacyInt2 = 12, item->legacyInt3 = 13;
     item->legacyInt4 = 14, item->legacyInt5 = 15, item->legacyInt6 = 16;
     item->graphSection = 21, item->statSection = 22;
-    QString *const names[] = {&item->statDataFile, &item->statIniFile, &item->graphDataFile, &item->graphIniFile,
-                              &item->extraProgram, &item->extraProgramFile, &item->associationFile,
-                              &item->linkedGuide, &item->mediaFile, &item->mindMapFile, &item->graphOnTopFile,
-                              &item->statOnTopFile, &item->mindMapOnTopFile, &item->lessonsOnTopFile,
-                              &item->lessonsFile, &item->mapOnTopFile, &item->mapFile, &item->reservedText1,
-                              &item->reservedText2, &item->graphLessonFile, &item->statLessonFile};
+    QString *const names[] = {&item->statDataFile,     &item->statIniFile,      &item->graphDataFile,
+                              &item->graphIniFile,     &item->extraProgram,     &item->extraProgramFile,
+                              &item->associationFile,  &item->linkedGuide,      &item->mediaFile,
+                              &item->mindMapFile,      &item->graphOnTopFile,   &item->statOnTopFile,
+                              &item->mindMapOnTopFile, &item->lessonsOnTopFile, &item->lessonsFile,
+                              &item->mapOnTopFile,     &item->mapFile,          &item->reservedText1,
+                              &item->reservedText2,    &item->graphLessonFile,  &item->statLessonFile};
     int n = 0;
     for (QString *name : names)
         *name = QStringLiteral("bestand%1.dat").arg(++n);

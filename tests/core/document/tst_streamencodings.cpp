@@ -56,8 +56,7 @@ void tst_StreamEncodings::readText_data()
     QTest::newRow("windows-1252") << GuideBytes().int32(4).raw("\x80 \xE9!").bytes() << QStringLiteral("\u20AC \u00E9!")
                                   << qint64(8) << false;
     QTest::newRow("count beyond the end") << GuideBytes().int32(6).raw("abc").bytes() << QString() << qint64(4) << true;
-    QTest::newRow("huge count") << GuideBytes().int32(0x7FFFFFFF).raw("abc").bytes() << QString() << qint64(4)
-                                << true;
+    QTest::newRow("huge count") << GuideBytes().int32(0x7FFFFFFF).raw("abc").bytes() << QString() << qint64(4) << true;
     QTest::newRow("short count") << QByteArray("\x01\x00", 2) << QString() << qint64(0) << true;
 }
 
@@ -95,8 +94,13 @@ void tst_StreamEncodings::fontStyleAndPitch()
     QFETCH(bool, italic);
     QFETCH(bool, underline);
     QFETCH(qint32, pitch);
-    StreamReader in(GuideBytes().text(QStringLiteral("Arial")).int32(storedStyle).int32(-16).int32(storedPitch)
-                        .int32(0x00FF00).bytes());
+    StreamReader in(GuideBytes()
+                        .text(QStringLiteral("Arial"))
+                        .int32(storedStyle)
+                        .int32(-16)
+                        .int32(storedPitch)
+                        .int32(0x00FF00)
+                        .bytes());
     const FontRecord font = in.readFont();
     QVERIFY(!in.hasError());
     QCOMPARE(font.name, QStringLiteral("Arial"));
@@ -119,10 +123,10 @@ void tst_StreamEncodings::bitmapStructure_data()
     QByteArray wrongMagic = good;
     wrongMagic[0] = 'X';
     QTest::newRow("no BM") << wrongMagic << false;
-    QTest::newRow("size below the headers") << GuideBytes().raw("BM").int32(20).int32(0).int32(54).int32(40)
-                                                   .raw(QByteArray(40, '\0')).bytes() << false;
-    QTest::newRow("info header too small") << GuideBytes().raw("BM").int32(30).int32(0).int32(54).int32(4)
-                                                  .raw(QByteArray(20, '\0')).bytes() << false;
+    QTest::newRow("size below the headers")
+        << GuideBytes().raw("BM").int32(20).int32(0).int32(54).int32(40).raw(QByteArray(40, '\0')).bytes() << false;
+    QTest::newRow("info header too small")
+        << GuideBytes().raw("BM").int32(30).int32(0).int32(54).int32(4).raw(QByteArray(20, '\0')).bytes() << false;
     QTest::newRow("size beyond the end") << good.left(good.size() - 5) << false; // the tail is 4 bytes
     QTest::newRow("headers cut off") << good.left(10) << false;
 }
@@ -149,12 +153,11 @@ void tst_StreamEncodings::jpegCount_data()
 
     const QByteArray jpeg = fakeJpeg();
     QTest::newRow("counted") << GuideBytes().boolean(true).block(jpeg).raw("x").bytes() << true << jpeg << false;
-    QTest::newRow("uncounted takes the rest") << GuideBytes().boolean(true).raw(jpeg).bytes() << false << jpeg
-                                              << false;
-    QTest::newRow("negative count") << GuideBytes().boolean(true).int32(-1).raw(jpeg).bytes() << true
-                                    << QByteArray() << true;
-    QTest::newRow("count beyond the end") << GuideBytes().boolean(true).int32(jpeg.size() + 1).raw(jpeg).bytes()
-                                          << true << QByteArray() << true;
+    QTest::newRow("uncounted takes the rest") << GuideBytes().boolean(true).raw(jpeg).bytes() << false << jpeg << false;
+    QTest::newRow("negative count") << GuideBytes().boolean(true).int32(-1).raw(jpeg).bytes() << true << QByteArray()
+                                    << true;
+    QTest::newRow("count beyond the end")
+        << GuideBytes().boolean(true).int32(jpeg.size() + 1).raw(jpeg).bytes() << true << QByteArray() << true;
 }
 
 void tst_StreamEncodings::jpegCount()

@@ -35,12 +35,12 @@ void tst_Windows1252::encode_data()
     QTest::newRow("latin-1 accents") << QStringLiteral("caf\u00E9") << QByteArray("caf\xE9") << false;
     QTest::newRow("undefined byte kept") << QStringLiteral("\u0081") << QByteArray("\x81") << false;
     QTest::newRow("not representable") << QStringLiteral("a\u4E2Db") << QByteArray("a?b") << true;
-    QTest::newRow("long, euro after the first eight") << QStringLiteral("Hoofdstuk twaalf kost \u20AC 5,-")
-                                                      << QByteArray("Hoofdstuk twaalf kost \x80 5,-") << false;
-    QTest::newRow("long, lost inside the first eight") << QStringLiteral("ab\u0100defghijklmnop")
-                                                       << QByteArray("ab?defghijklmnop") << true;
-    QTest::newRow("long, lost at the very end") << QStringLiteral("abcdefghijklmno\u4E2D")
-                                                << QByteArray("abcdefghijklmno?") << true;
+    QTest::newRow("long, euro after the first eight")
+        << QStringLiteral("Hoofdstuk twaalf kost \u20AC 5,-") << QByteArray("Hoofdstuk twaalf kost \x80 5,-") << false;
+    QTest::newRow("long, lost inside the first eight")
+        << QStringLiteral("ab\u0100defghijklmnop") << QByteArray("ab?defghijklmnop") << true;
+    QTest::newRow("long, lost at the very end")
+        << QStringLiteral("abcdefghijklmno\u4E2D") << QByteArray("abcdefghijklmno?") << true;
 }
 
 void tst_Windows1252::encode()

@@ -1,17 +1,17 @@
 #include "../mainwindow/formfixture.h"
-#include "authoring/authoringsetup.h"
 #include "authoring/buttoncolumn.h"
 #include "authoring/itemeditorpanel.h"
 #include "authoring/itemtreeeditor.h"
 #include "authoring/propertypages.h"
-#include "authoring/richtextactions.h"
-#include "authoring/richtextarea.h"
-#include "authoring/richtexteditor.h"
 #include "authoring/treedragdrop.h"
-#include "dialogs/asktext.h"
-#include "dialogs/filenameedit.h"
 #include "dialogs/trichviewform.h"
+#include "mainwindow/authoringsetup.h"
 #include "treeoutline.h"
+#include "widgets/asktext.h"
+#include "widgets/filenameedit.h"
+#include "widgets/richtextactions.h"
+#include "widgets/richtextarea.h"
+#include "widgets/richtexteditor.h"
 
 #include <QAbstractButton>
 #include <QAction>

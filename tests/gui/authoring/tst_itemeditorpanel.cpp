@@ -1,10 +1,10 @@
 #include "authoring/itemeditorpanel.h"
 #include "authoring/propertypages.h"
-#include "authoring/richtextarea.h"
-#include "authoring/richtexteditor.h"
 #include "document/tstarter.h"
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
+#include "widgets/richtextarea.h"
+#include "widgets/richtexteditor.h"
 
 #include <QComboBox>
 #include <QTest>

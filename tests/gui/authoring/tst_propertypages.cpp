@@ -1,8 +1,8 @@
 #include "authoring/itemfilefields.h"
 #include "authoring/propertypages.h"
-#include "dialogs/filenameedit.h"
 #include "document/tstarter.h"
-#include "recordedcalls.h"
+#include "util/recordedcalls.h"
+#include "widgets/filenameedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "dialogs/messagebox.h"
 #include "document/guidefile.h"
-#include "mainwindow/guidemodel.h"
 #include "mainwindow/tstarterform.h"
 #include "richtext/richtext.h"
 #include "util/recordingnotifier.h"
 #include "util/recordingplatform.h"
+#include "widgets/guidemodel.h"
+#include "widgets/messagebox.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -38,9 +38,9 @@ public:
 
     FormFixture()
         : m_messageHandler([this](const MessageBoxRequest &request) {
-            messages << request;
-            return QMessageBox::Ok;
-        })
+              messages << request;
+              return QMessageBox::Ok;
+          })
     {
     }
 
@@ -92,8 +92,9 @@ public:
     // The index of the first item with that caption, at any level.
     QModelIndex find(const QString &caption) const
     {
-        return model()->match(model()->index(0, 0), Qt::DisplayRole, caption, 1,
-                              Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        return model()
+            ->match(model()->index(0, 0), Qt::DisplayRole, caption, 1, Qt::MatchExactly | Qt::MatchRecursive)
+            .value(0);
     }
 
     void select(const QString &caption) { list()->setCurrentIndex(find(caption)); }

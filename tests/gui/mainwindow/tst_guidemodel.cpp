@@ -1,6 +1,6 @@
 #include "document/guidefile.h"
-#include "mainwindow/guidemodel.h"
 #include "mainwindow/viewstate.h"
+#include "widgets/guidemodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
@@ -60,11 +60,16 @@ void TestGuideModel::moves_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("down within the top level") << "A" << "" << 3 << "B C A[A1 A2[A2x]]";
-    QTest::newRow("up within the top level") << "C" << "" << 0 << "C A[A1 A2[A2x]] B";
-    QTest::newRow("one further down") << "A" << "" << 2 << "B A[A1 A2[A2x]] C";
-    QTest::newRow("into another item") << "C" << "A" << 1 << "A[A1 C A2[A2x]] B";
-    QTest::newRow("out to the top level") << "A2x" << "" << 1 << "A[A1 A2] A2x B C";
+    QTest::newRow("down within the top level") << "A"
+                                               << "" << 3 << "B C A[A1 A2[A2x]]";
+    QTest::newRow("up within the top level") << "C"
+                                             << "" << 0 << "C A[A1 A2[A2x]] B";
+    QTest::newRow("one further down") << "A"
+                                      << "" << 2 << "B A[A1 A2[A2x]] C";
+    QTest::newRow("into another item") << "C"
+                                       << "A" << 1 << "A[A1 C A2[A2x]] B";
+    QTest::newRow("out to the top level") << "A2x"
+                                          << "" << 1 << "A[A1 A2] A2x B C";
 }
 
 void TestGuideModel::moves()
@@ -78,8 +83,8 @@ void TestGuideModel::moves()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setGuide(guide.get());
     const auto find = [&model](const QString &caption) {
-        const QModelIndexList hits = model.match(model.index(0, 0), Qt::DisplayRole, caption, 1,
-                                                 Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList hits =
+            model.match(model.index(0, 0), Qt::DisplayRole, caption, 1, Qt::MatchExactly | Qt::MatchRecursive);
         return hits.value(0);
     };
     QVERIFY(model.moveItem(find(item), newParent.isEmpty() ? QModelIndex() : find(newParent), row));

@@ -1,5 +1,5 @@
 #include "mainwindow/deferrediconstyle.h"
-#include "mainwindow/guidestyle.h"
+#include "widgets/guidestyle.h"
 
 #include <QBuffer>
 #include <QIcon>

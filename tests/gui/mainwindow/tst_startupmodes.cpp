@@ -37,11 +37,14 @@ void TestStartupModes::modesAndArguments_data()
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("guide only") << QStringList{u"first"_s} << false << u"first.lsr  -  Lesloper"_s;
-    QTest::newRow("word in lower case first") << QStringList{u"zandor"_s, u"first"_s} << true << u"first.lsr  -  Lesloper"_s;
-    QTest::newRow("word in mixed case last") << QStringList{u"first"_s, u"ZaNdOr"_s} << true << u"first.lsr  -  Lesloper"_s;
-    QTest::newRow("two guides: the last stays") << QStringList{u"first"_s, u"second"_s} << false
-                                                << u"second.lsr  -  Lesloper"_s;
-    QTest::newRow("missing file ignored") << QStringList{u"first"_s, u"missing"_s} << false << u"first.lsr  -  Lesloper"_s;
+    QTest::newRow("word in lower case first")
+        << QStringList{u"zandor"_s, u"first"_s} << true << u"first.lsr  -  Lesloper"_s;
+    QTest::newRow("word in mixed case last")
+        << QStringList{u"first"_s, u"ZaNdOr"_s} << true << u"first.lsr  -  Lesloper"_s;
+    QTest::newRow("two guides: the last stays")
+        << QStringList{u"first"_s, u"second"_s} << false << u"second.lsr  -  Lesloper"_s;
+    QTest::newRow("missing file ignored")
+        << QStringList{u"first"_s, u"missing"_s} << false << u"first.lsr  -  Lesloper"_s;
     QTest::newRow("word alone") << QStringList{u"ZANDOR"_s} << true << u"Lesloper"_s;
     QTest::newRow("near miss of the word") << QStringList{u"ZANDORR"_s} << false << u"Lesloper"_s;
 }
@@ -169,9 +172,8 @@ void TestStartupModes::caption()
 void TestStartupModes::unreadableGuideKeepsCurrentOne()
 {
     FormFixture fixture;
-    const QString good = fixture.writeGuide(QStringLiteral("goed.lsr"), [](tstartplanning &guide) {
-        addItem(guide, QStringLiteral("Blijft"), kindNone);
-    });
+    const QString good = fixture.writeGuide(
+        QStringLiteral("goed.lsr"), [](tstartplanning &guide) { addItem(guide, QStringLiteral("Blijft"), kindNone); });
     QFile broken(fixture.path(QStringLiteral("kapot.lsr")));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("\x26\x00\x00\x00 not a guide", 16);
@@ -231,9 +233,9 @@ void TestStartupModes::resetPositionsAreSaved()
     QCOMPARE(guide.commentColumnWidth, 301);
     QCOMPARE(guide.gapColumnWidth, 105);
     QCOMPARE(guide.commentTopHeight, 49);
-    QCOMPARE(QList<int>({guide.line1Left, guide.line1Top, guide.line2Left, guide.line2Top, guide.line3Left,
-                         guide.line3Top}),
-             QList<int>({201, 11, 201, 41, 201, 74}));
+    QCOMPARE(
+        QList<int>({guide.line1Left, guide.line1Top, guide.line2Left, guide.line2Top, guide.line3Left, guide.line3Top}),
+        QList<int>({201, 11, 201, 41, 201, 74}));
     QVERIFY(fixture.messages.isEmpty());
 }
 

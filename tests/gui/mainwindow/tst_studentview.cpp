@@ -1,6 +1,6 @@
 #include "formfixture.h"
 
-#include "mainwindow/buildpage.h"
+#include "authoring/buildpage.h"
 #include "mainwindow/commentview.h"
 #include "mainwindow/headerpanel.h"
 #include "mainwindow/studentview.h"
@@ -241,7 +241,8 @@ void TestStudentView::startingOpensTheFile()
         f.list()->setFocus();
         QTest::keyClick(f.list(), Qt::Key_Return);
     } else {
-        QTest::mouseDClick(f.list()->viewport(), Qt::LeftButton, {}, f.list()->visualRect(f.find(u"Plaatje"_s)).center());
+        QTest::mouseDClick(f.list()->viewport(), Qt::LeftButton, {},
+                           f.list()->visualRect(f.find(u"Plaatje"_s)).center());
     }
     QCOMPARE(f.platform.calls().size(), 1);
     QCOMPARE(f.platform.calls().first().kind, CallKind::Open);
@@ -396,8 +397,7 @@ void TestStudentView::background()
     QCOMPARE(rendered.width(), m_fixture->form->width());
     for (const QPoint &point : {QPoint(0, 0), QPoint(rendered.width() - 1, rendered.height() - 1)}) {
         const QColor seen = rendered.pixelColor(point);
-        QVERIFY2(qAbs(seen.red() - colour.red()) < 8 && qAbs(seen.blue() - colour.blue()) < 8,
-                 qPrintable(seen.name()));
+        QVERIFY2(qAbs(seen.red() - colour.red()) < 8 && qAbs(seen.blue() - colour.blue()) < 8, qPrintable(seen.name()));
     }
 }
 
@@ -440,8 +440,8 @@ void TestStudentView::movedSplitterIsSaved()
     const int before = f.form->findChild<QWidget *>(u"Panel10"_s)->width();
     const QPoint grip(handle->width() / 2, handle->height() / 2);
     QTest::mousePress(handle, Qt::LeftButton, {}, grip);
-    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(40, 0)), handle->mapToGlobal(QPointF(grip + QPoint(40, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(40, 0)),
+                     handle->mapToGlobal(QPointF(grip + QPoint(40, 0))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(handle, &move);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(40, 0));
     const int after = f.form->findChild<QWidget *>(u"Panel10"_s)->width();

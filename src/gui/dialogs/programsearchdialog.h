@@ -1,0 +1,19 @@
+#pragma once
+
+#include "launch/missingprograms.h"
+
+#include <optional>
+
+class QWidget;
+
+namespace Lesloper {
+
+// A disk search whose caller must know a cancel apart from a miss: the path found, an empty path when
+// nothing was found, nothing at all when the user cancelled.
+using CancellableProgramFinder = std::function<std::optional<QString>(const QString &name)>;
+
+// The disk search for a missing companion program, with a progress window that can cancel it.
+CancellableProgramFinder interactiveProgramSearch(QWidget *parent);
+ProgramFinder interactiveProgramFinder(QWidget *parent);
+
+} // namespace Lesloper

@@ -1,0 +1,249 @@
+#include "mainwindow/authoringsetup.h"
+
+#include "authoring/buildpage.h"
+#include "authoring/buttoncolumn.h"
+#include "authoring/captiondelegate.h"
+#include "authoring/itemeditorpanel.h"
+#include "authoring/itemtreeeditor.h"
+#include "authoring/propertypages.h"
+#include "authoring/treedragdrop.h"
+#include "dialogs/einddatumdialog.h"
+#include "dialogs/plekbasissoftwaredialog.h"
+#include "dialogs/relativepathsdialog.h"
+#include "dialogs/settingscommands.h"
+#include "dialogs/trichviewform.h"
+#include "document/settings.h"
+#include "mainwindow/tstarterform.h"
+#include "widgets/guidemodel.h"
+#include "widgets/guidestyle.h"
+#include "widgets/messagebox.h"
+#include "widgets/richtexteditor.h"
+#include "widgets/richtextfileactions.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTreeView>
+
+namespace Lesloper {
+
+namespace {
+
+// The default guide's item-list colour: the embedded editor's "Nieuw" starts documents on it.
+constexpr Colour newCommentColour = 0xDFFEFF;
+
+QString programForOpenTag(const InstallationSettings &settings, int tag)
+{
+    switch (tag) {
+    case 1:
+        return settings.statProgramPath;
+    case 2:
+        return settings.graphProgramPath;
+    case 7:
+        return settings.mindMapProgramPath;
+    case 8:
+        return settings.lessonMakerProgramPath;
+    case 9:
+        return settings.mapProgramPath;
+    case 10:
+        return settings.textEditorProgramPath;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier &notifier)
+    : QObject(&form), m_form(form), m_platform(platform), m_notifier(notifier), m_panel(new ItemEditorPanel)
+{
+    form.buildPage()->setItemEditor(m_panel, m_panel);
+    const auto guideFolder = [this] { return m_form.currentGuide().folder; };
+    m_panel->pages()->setContext(
+        {&platform, guideFolder, [this](int tag) { return programForOpenTag(m_form.settings(), tag); }});
+    RichTextEditor *comments = m_panel->commentEditor();
+    comments->setPlatform(&platform);
+    comments->setLinkFolderSource(guideFolder);
+    comments->setNewDocumentColour(toQColor(newCommentColour));
+    // Authors on a screen of exactly this width have always had the narrow toolbars; 799 and 801 keep them all.
+    if (form.screenWidth() == 800)
+        comments->hideNarrowScreenButtons();
+    setupBuildPage();
+    setupPopupMenu();
+    connectCommands();
+    connect(form.guideModel(), &QAbstractItemModel::modelReset, this, &AuthoringSetup::guideChanged);
+    guideChanged();
+    connect(new QShortcut(QKeySequence::Save, &form), &QShortcut::activated, this, &AuthoringSetup::saveShortcut);
+    form.installEventFilter(this);
+}
+
+AuthoringSetup::~AuthoringSetup() = default;
+
+void AuthoringSetup::setupBuildPage()
+{
+    QTreeView *tree = m_form.TreeView1();
+    m_treeEditor = new ItemTreeEditor(tree, m_form.guideModel(), m_panel,
+                                      {[this] { return &m_form.currentGuide(); }, [this] { m_form.toonstarter(); },
+                                       [this] { return buildPageShown(); }},
+                                      this);
+    tree->setItemDelegate(new CaptionDelegate(m_treeEditor, m_form.guideModel(), tree));
+    new TreeDragDrop(tree, m_form.guideModel(), m_treeEditor, this);
+    m_buttons = new ButtonColumn(m_treeEditor);
+    qobject_cast<QBoxLayout *>(m_form.buildPage()->layout())->insertWidget(0, m_buttons);
+    connect(m_buttons, &ButtonColumn::onTopEditorRequested, this, &AuthoringSetup::Tekstopdracht1Click);
+    const auto trigger = [this](const char *actionName) {
+        return [this, actionName] {
+            if (QAction *action = m_form.action(QString::fromLatin1(actionName)); action && action->isEnabled())
+                action->trigger();
+        };
+    };
+    connect(m_buttons, &ButtonColumn::fileCheckRequested, this, trigger("Test1"));
+    connect(m_buttons, &ButtonColumn::titlesRequested, this, trigger("Plek1"));
+}
+
+void AuthoringSetup::setupPopupMenu()
+{
+    QTreeView *tree = m_form.TreeView1();
+    m_popupMenu = new QMenu(tree);
+    m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *edit = m_popupMenu->addAction(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    connect(edit, &QAction::triggered, m_treeEditor, &ItemTreeEditor::Edit1Click);
+    // The list's font and colour belong to the titles and layout commands, which connect these entries.
+    for (const auto &[text, name] : {std::pair{QStringLiteral("Font itemlijst"), QStringLiteral("Fontitemlijst1")},
+                                     std::pair{QStringLiteral("Kleur itemlijst"), QStringLiteral("Kleuritemlijst1")}})
+        m_popupMenu->addAction(text)->setObjectName(name);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree, &QWidget::customContextMenuRequested, this,
+            [this, tree](const QPoint &point) { m_popupMenu->popup(tree->viewport()->mapToGlobal(point)); });
+}
+
+void AuthoringSetup::connectCommand(const QString &actionName, const std::function<void()> &handler)
+{
+    if (QAction *action = m_form.action(actionName)) {
+        connect(action, &QAction::triggered, this, handler);
+        action->setEnabled(true);
+    }
+}
+
+void AuthoringSetup::connectCommands()
+{
+    connectCommand(QStringLiteral("Tekstopdracht1"), [this] { Tekstopdracht1Click(); });
+    connectCommand(QStringLiteral("Relatievepaden1"), [this] { Relatievepaden1Click(); });
+    const auto baseSoftware = [this] {
+        const QAction *command = m_form.action(QStringLiteral("PlekBasissoftware1"));
+        PlekBasissoftware1Click(command ? command->text() : QStringLiteral("Plek Basissoftware"));
+    };
+    connectCommand(QStringLiteral("PlekBasissoftware1"), baseSoftware);
+    connectCommand(QStringLiteral("Plekbasis1"), baseSoftware);
+    connectCommand(QStringLiteral("Einddatum1"), [this] {
+        m_form.afsluitenstarter();
+        Einddatum1Click(m_form.currentGuide(), &m_form);
+    });
+    connectCommand(QStringLiteral("Updateadres1"), [this] {
+        m_form.afsluitenstarter();
+        Updateadres1Click(m_form.currentGuide());
+    });
+    connectCommand(QStringLiteral("Menulesloper1"),
+                   [this] { Menulesloper1Click(m_form.settings(), iniPath(), m_notifier); });
+}
+
+void AuthoringSetup::guideChanged()
+{
+    if (!m_form.guides().hasCurrent())
+        return;
+    m_unsaved.remember(m_form.currentGuide());
+    m_panel->commentEditor()->setViewBackground(toQColor(m_form.currentGuide().listColour));
+}
+
+bool AuthoringSetup::buildPageShown() const
+{
+    const auto *notebook = m_form.findChild<QStackedWidget *>(QStringLiteral("Notebook1"));
+    return notebook && notebook->currentIndex() == 0;
+}
+
+QString AuthoringSetup::iniPath() const
+{
+    return settingsFilePath(m_form.settings().programFolder);
+}
+
+void AuthoringSetup::Tekstopdracht1Click()
+{
+    m_form.afsluitenstarter();
+    if (!m_editorWindow) {
+        m_editorWindow = new Trichviewform(QCoreApplication::arguments().mid(1), &m_form);
+        m_editorWindow->setPlatform(&m_platform);
+        m_editorWindow->editor()->setNewDocumentColour(Qt::white);
+    }
+    m_editorWindow->editor()->files()->setStartFolder(m_form.currentGuide().folder);
+    m_editorWindow->exec();
+}
+
+void AuthoringSetup::Relatievepaden1Click()
+{
+    tstartplanning &guide = m_form.currentGuide();
+    if (guide.fileName.isEmpty()) {
+        messageBox(QStringLiteral("Bewaar het bestand eerst op schijf"), QString(), MessageType::Warning,
+                   QMessageBox::Ok);
+        return;
+    }
+    m_form.afsluitenstarter();
+    if (!m_relativePaths) {
+        m_relativePaths = new RelativePathsDialog(&m_form);
+        connect(m_relativePaths, &RelativePathsDialog::helpRequested, &m_form, &TstarterForm::Help2Click);
+    }
+    m_relativePaths->load(guide);
+    if (m_relativePaths->exec() != QDialog::Accepted)
+        return;
+    m_relativePaths->apply(guide, m_form.settings(), QCoreApplication::applicationFilePath(), iniPath(), m_notifier);
+    m_form.toonstarter();
+}
+
+void AuthoringSetup::PlekBasissoftware1Click(const QString &commandCaption)
+{
+    m_form.afsluitenstarter();
+    if (!m_baseSoftware)
+        m_baseSoftware = new TForm3(&m_form);
+    Lesloper::PlekBasissoftware1Click(*m_baseSoftware, m_form.settings(), commandCaption, iniPath(), m_notifier);
+}
+
+void AuthoringSetup::saveShortcut()
+{
+    if (!m_form.authoringMode())
+        return;
+    m_form.afsluitenstarter();
+    m_form.Bewaar1Click();
+}
+
+bool AuthoringSetup::mayClose()
+{
+    if (!m_form.authoringMode() || m_form.guides().isLinked())
+        return true;
+    m_form.afsluitenstarter();
+    if (!m_unsaved.hasUnsavedChanges(m_form.currentGuide()))
+        return true;
+    const auto answer = messageBox(QStringLiteral("De lesloper is gewijzigd. Wijzigingen bewaren?"), QString(),
+                                   MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No)
+        return true;
+    if (answer != QMessageBox::Yes)
+        return false;
+    m_form.Bewaar1Click();
+    // A save that failed or was cancelled must not lose the changes after all.
+    return !m_unsaved.hasUnsavedChanges(m_form.currentGuide());
+}
+
+bool AuthoringSetup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_form && event->type() == QEvent::Close && !mayClose()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace Lesloper

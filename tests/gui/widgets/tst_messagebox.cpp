@@ -1,0 +1,111 @@
+#include "widgets/asktext.h"
+#include "widgets/messagebox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+using namespace Lesloper;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs check on the modal dialog once it is up, then lets it close with button.
+template <typename Check> void whenDialogShows(Check check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        check(dialog);
+    });
+}
+
+} // namespace
+
+class TestMessageBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void titles_data();
+    void titles();
+    void dutchButtons();
+    void askTextKeepsTextOnCancel_data();
+    void askTextKeepsTextOnCancel();
+};
+
+void TestMessageBox::titles_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("warning") << int(MessageType::Warning) << QString() << u"Waarschuwing"_s;
+    QTest::newRow("error") << int(MessageType::Error) << QString() << u"Fout"_s;
+    QTest::newRow("information") << int(MessageType::Information) << QString() << u"Informatie"_s;
+    QTest::newRow("confirmation") << int(MessageType::Confirmation) << QString() << u"Bevestiging"_s;
+    QTest::newRow("other type") << int(MessageType::Custom) << QString() << u"Lesloper"_s;
+    QTest::newRow("own caption wins") << int(MessageType::Error) << u"Let op"_s << u"Let op"_s;
+}
+
+void TestMessageBox::titles()
+{
+    QFETCH(int, type);
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+    QApplication::setApplicationName(u"Lesloper"_s);
+    whenDialogShows([title](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), title);
+        static_cast<QMessageBox *>(dialog)->button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(messageBox(u"tekst"_s, caption, MessageType(type), QMessageBox::Ok), QMessageBox::Ok);
+}
+
+void TestMessageBox::dutchButtons()
+{
+    const QMessageBox::StandardButtons all = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel |
+                                             QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore |
+                                             QMessageBox::Ok;
+    whenDialogShows([](QWidget *dialog) {
+        auto *box = static_cast<QMessageBox *>(dialog);
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), u"Ja"_s);
+        QCOMPARE(box->button(QMessageBox::No)->text(), u"Nee"_s);
+        QCOMPARE(box->button(QMessageBox::Cancel)->text(), u"Annuleer"_s);
+        QCOMPARE(box->button(QMessageBox::Abort)->text(), u"Annuleer"_s);
+        QCOMPARE(box->button(QMessageBox::Retry)->text(), u"Opnieuw"_s);
+        QCOMPARE(box->button(QMessageBox::Ignore)->text(), u"Laat maar"_s);
+        box->button(QMessageBox::Retry)->click();
+    });
+    QCOMPARE(messageBox(u"tekst"_s, QString(), MessageType::Confirmation, all), QMessageBox::Retry);
+}
+
+void TestMessageBox::askTextKeepsTextOnCancel_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("OK") << true << u"nieuw adres"_s;
+    QTest::newRow("Annuleer") << false << u"oud adres"_s;
+}
+
+void TestMessageBox::askTextKeepsTextOnCancel()
+{
+    QFETCH(bool, accept);
+    QFETCH(QString, result);
+    whenDialogShows([accept](QWidget *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>();
+        QCOMPARE(edit->selectedText(), u"oud adres"_s);
+        QCOMPARE(edit->maxLength(), 255);
+        edit->setText(u"nieuw adres"_s);
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (button->text() == (accept ? u"OK"_s : u"Annuleer"_s))
+                button->click();
+        }
+    });
+    QString text = u"oud adres"_s;
+    QCOMPARE(askText(u"Update adres"_s, u"www adres"_s, text), accept);
+    QCOMPARE(text, result);
+}
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"

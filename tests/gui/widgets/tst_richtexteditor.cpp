@@ -1,0 +1,427 @@
+#include "richtext/richtext.h"
+#include "richtext/richtextproperties.h"
+#include "util/recordedcalls.h"
+#include "widgets/messagebox.h"
+#include "widgets/richtextarea.h"
+#include "widgets/richtexteditor.h"
+#include "widgets/richtextfileactions.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QToolBar>
+
+using namespace Lesloper;
+
+namespace {
+
+QString family(const QTextCharFormat &format)
+{
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? QString() : families.constFirst();
+}
+
+void enter(QComboBox *box, const QString &text)
+{
+    box->lineEdit()->setText(text);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+}
+
+} // namespace
+
+class TestRichTextEditor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void hints_data();
+    void hints();
+    void narrowScreenHidesSixteenButtons();
+    void fontBoxesFollowTheCaretWithoutWriting();
+    void fontNameAppliesOrBeeps_data();
+    void fontNameAppliesOrBeeps();
+    void fontSizeAppliesOrBeeps_data();
+    void fontSizeAppliesOrBeeps();
+    void savedFontStartsNewText();
+    void emptiness_data();
+    void emptiness();
+    void newDocumentUsesItsColour();
+    void backgroundComesWithEachDocument();
+    void growKeepsEachRunsSize();
+    void tableCommands_data();
+    void tableCommands();
+    void cellBordersToggle();
+    void ctrlClickFollowsLink();
+    void savesAndReloads();
+    void closeQuestion_data();
+    void closeQuestion();
+
+private:
+    RichTextArea *area() const { return m_editor->editor(); }
+    void trigger(const char *name) { m_editor->action(QString::fromLatin1(name))->trigger(); }
+
+    std::unique_ptr<RichTextEditor> m_editor;
+    RecordingPlatform m_platform;
+};
+
+void TestRichTextEditor::init()
+{
+    m_platform.clear();
+    m_editor = std::make_unique<RichTextEditor>();
+    m_editor->setPlatform(&m_platform);
+    m_editor->resize(800, 400);
+}
+
+void TestRichTextEditor::cleanup()
+{
+    m_editor.reset();
+}
+
+void TestRichTextEditor::hints_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("new") << "rvActionNew1"
+                         << "Nieuw|Opent een nieuw blanco document";
+    QTest::newRow("copy") << "rvActionCopy1"
+                          << "Kopieer|Kopieeren van selectie en plaatst dit op het klembord";
+    QTest::newRow("numbering") << "rvActionParaNumbering1"
+                               << "Nummering|Voegt toe of verwijderd opsommingstekens";
+    QTest::newRow("grow") << "rvActionFontGrowOnePoint1"
+                          << "Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt";
+    QTest::newRow("no borders") << "rvActionTableCellNoBorders1"
+                                << "Geen randen|Verbergt alle celranden";
+    QTest::newRow("hyperlink") << "rvActionInsertHyperlink1"
+                               << "Invoegen Hyperlink|Invoegen van een hypertekst link";
+}
+
+void TestRichTextEditor::hints()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, hint);
+    QAction *found = m_editor->action(action);
+    QVERIFY(found);
+    QCOMPARE(found->toolTip() + QLatin1Char('|') + found->statusTip(), hint);
+}
+
+void TestRichTextEditor::narrowScreenHidesSixteenButtons()
+{
+    const auto visibleButtons = [this] {
+        int count = 0;
+        for (QToolBar *bar : m_editor->toolBars()) {
+            for (QAction *action : bar->actions())
+                count += action->isVisible() && !action->isSeparator() && !action->objectName().isEmpty();
+        }
+        return count;
+    };
+    const int before = visibleButtons();
+    m_editor->hideNarrowScreenButtons();
+    QCOMPARE(before - visibleButtons(), 16);
+}
+
+void TestRichTextEditor::fontBoxesFollowTheCaretWithoutWriting()
+{
+    QTextCharFormat big;
+    big.setFontFamilies({QStringLiteral("DejaVu Serif")});
+    big.setFontPointSize(18);
+    QTextCursor cursor(m_editor->document());
+    cursor.insertText(QStringLiteral("plain "));
+    cursor.insertText(QStringLiteral("big"), big);
+    m_editor->setModified(false);
+    area()->moveCursor(QTextCursor::End);
+    QCOMPARE(m_editor->fontBox()->currentText(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(m_editor->fontSizeBox()->currentText(), QStringLiteral("18"));
+    area()->moveCursor(QTextCursor::Start);
+    area()->moveCursor(QTextCursor::Right);
+    QCOMPARE(m_editor->fontBox()->currentText(), QStringLiteral("Arial"));
+    QCOMPARE(m_editor->fontSizeBox()->currentText(), QStringLiteral("10"));
+    QVERIFY(!m_editor->isModified());
+    QCOMPARE(beepCount(m_platform), 0);
+}
+
+void TestRichTextEditor::fontNameAppliesOrBeeps_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("applied"); // empty: a beep and nothing applied
+    QTest::newRow("exact name") << "DejaVu Sans"
+                                << "DejaVu Sans";
+    QTest::newRow("other letter case") << "dejavu sans"
+                                       << "DejaVu Sans";
+    QTest::newRow("unknown name") << "Geen Letter"
+                                  << "";
+}
+
+void TestRichTextEditor::fontNameAppliesOrBeeps()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, applied);
+    area()->setPlainText(QStringLiteral("woord"));
+    area()->selectAll();
+    enter(m_editor->fontBox(), typed);
+    QTextCursor check(m_editor->document());
+    check.setPosition(2);
+    QCOMPARE(family(check.charFormat()), applied);
+    QCOMPARE(beepCount(m_platform), applied.isEmpty() ? 1 : 0);
+}
+
+void TestRichTextEditor::fontSizeAppliesOrBeeps_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("size"); // 0: a beep, nothing applied
+    QTest::newRow("number") << "14" << 14.0;
+    QTest::newRow("not a number") << "abc" << 0.0;
+    QTest::newRow("zero") << "0" << 0.0;
+}
+
+void TestRichTextEditor::fontSizeAppliesOrBeeps()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, size);
+    area()->setPlainText(QStringLiteral("woord"));
+    area()->selectAll();
+    enter(m_editor->fontSizeBox(), typed);
+    QTextCursor check(m_editor->document());
+    check.setPosition(2);
+    QCOMPARE(check.charFormat().fontPointSize(), size);
+    QCOMPARE(beepCount(m_platform), size == 0 ? 1 : 0);
+    QCOMPARE(m_editor->fontSizeBox()->currentText(), typed);
+}
+
+void TestRichTextEditor::savedFontStartsNewText()
+{
+    area()->setPlainText(QStringLiteral("oud"));
+    enter(m_editor->fontBox(), QStringLiteral("DejaVu Sans Mono"));
+    enter(m_editor->fontSizeBox(), QStringLiteral("16"));
+    const int fontIndex = m_editor->fontIndex();
+    const int sizeIndex = m_editor->fontSizeIndex();
+    QVERIFY(fontIndex >= 0 && sizeIndex >= 0);
+
+    m_editor->loadBlock(QByteArray(), false);
+    m_editor->applySavedFont(fontIndex, sizeIndex);
+    QTest::keyClicks(area(), QStringLiteral("nieuw"));
+    QTextCursor check(m_editor->document());
+    check.setPosition(2);
+    QCOMPARE(family(check.charFormat()), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(check.charFormat().fontPointSize(), 16.0);
+}
+
+void TestRichTextEditor::emptiness_data()
+{
+    QTest::addColumn<QString>("content"); // what goes in: text, or a marker for a construct
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("typed and deleted") << "<typed-deleted>" << true;
+    QTest::newRow("a space") << " " << false;
+    QTest::newRow("two empty lines") << "\n" << false;
+    QTest::newRow("empty Heading line") << "<heading>" << false;
+    QTest::newRow("empty bold line") << "<bold>" << false;
+    QTest::newRow("table") << "<table>" << false;
+}
+
+void TestRichTextEditor::emptiness()
+{
+    QFETCH(QString, content);
+    QTextCursor cursor(m_editor->document());
+    if (content == QLatin1String("<typed-deleted>")) {
+        QTest::keyClicks(area(), QStringLiteral("ab"));
+        area()->selectAll();
+        QTest::keyClick(area(), Qt::Key_Delete);
+    } else if (content == QLatin1String("<heading>") || content == QLatin1String("<bold>")) {
+        QTextCharFormat format;
+        format.setFontWeight(QFont::Bold);
+        if (content == QLatin1String("<heading>"))
+            format.setProperty(RichTextProperty::StyleName, QStringLiteral("Heading"));
+        cursor.setBlockCharFormat(format);
+    } else if (content == QLatin1String("<table>")) {
+        cursor.insertTable(1, 1);
+    } else {
+        cursor.insertText(content);
+    }
+    QTEST(m_editor->isEmptyDocument(), "empty");
+}
+
+void TestRichTextEditor::newDocumentUsesItsColour()
+{
+    m_editor->setNewDocumentColour(QColor(0xff, 0xfe, 0xdf));
+    area()->setPlainText(QStringLiteral("weg"));
+    trigger("rvActionNew1");
+    QVERIFY(m_editor->document()->isEmpty());
+    QCOMPARE(m_editor->document()->rootFrame()->frameFormat().background().color(), QColor(0xff, 0xfe, 0xdf));
+    QCOMPARE(m_editor->files()->fileName(), QStringLiteral("Untitled.rvf"));
+}
+
+void TestRichTextEditor::backgroundComesWithEachDocument()
+{
+    QTextDocument coloured;
+    QTextCursor(&coloured).insertText(QStringLiteral("geel"));
+    QTextFrameFormat root = coloured.rootFrame()->frameFormat();
+    root.setBackground(QColor(Qt::yellow));
+    coloured.rootFrame()->setFrameFormat(root);
+    m_editor->setViewBackground(QColor(0xff, 0xfe, 0xdf));
+    m_editor->loadBlock(writeRvf(coloured), false);
+    QCOMPARE(area()->palette().color(QPalette::Base), QColor(Qt::yellow));
+    m_editor->loadBlock(QByteArray(), false);
+    QCOMPARE(area()->palette().color(QPalette::Base), QColor(0xff, 0xfe, 0xdf));
+    QCOMPARE(m_editor->document()->rootFrame()->frameFormat().background().style(), Qt::NoBrush);
+}
+
+void TestRichTextEditor::growKeepsEachRunsSize()
+{
+    QTextCursor cursor(m_editor->document());
+    QTextCharFormat small;
+    small.setFontPointSize(8);
+    QTextCharFormat large;
+    large.setFontPointSize(20);
+    cursor.insertText(QStringLiteral("aa"), small);
+    cursor.insertText(QStringLiteral("bb"), large);
+    area()->selectAll();
+    trigger("rvActionFontGrowOnePoint1");
+    trigger("rvActionFontGrowOnePoint1");
+    trigger("rvActionFontShrinkOnePoint1");
+    QTextCursor check(m_editor->document());
+    check.setPosition(1);
+    QCOMPARE(check.charFormat().fontPointSize(), 9.0);
+    check.setPosition(3);
+    QCOMPARE(check.charFormat().fontPointSize(), 21.0);
+    area()->undo();
+    check.setPosition(1);
+    QCOMPARE(check.charFormat().fontPointSize(), 10.0); // one grow is one undo step
+}
+
+void TestRichTextEditor::tableCommands_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("caretColumn"); // where the caret's cell moved to; -1: no table left
+    QTest::newRow("column left") << "rvActionTableInsertColLeft1" << 2 << 3 << 2;
+    QTest::newRow("column right") << "rvActionTableInsertColRight1" << 2 << 3 << 1;
+    QTest::newRow("row above") << "rvActionTableInsertRowsAbove1" << 3 << 2 << 1;
+    QTest::newRow("row below") << "rvActionTableInsertRowsBelow1" << 3 << 2 << 1;
+    QTest::newRow("delete rows") << "rvActionTableDeleteRows1" << 1 << 2 << 1;
+    QTest::newRow("delete columns") << "rvActionTableDeleteCols1" << 2 << 1 << 0;
+    QTest::newRow("delete table") << "rvActionTableDeleteTable1" << 0 << 0 << -1;
+}
+
+void TestRichTextEditor::tableCommands()
+{
+    QFETCH(QString, command);
+    QFETCH(int, caretColumn);
+    QTextCursor cursor = area()->textCursor();
+    QTextTable *table = cursor.insertTable(2, 2);
+    area()->setTextCursor(table->cellAt(1, 1).firstCursorPosition());
+    m_editor->action(command)->trigger();
+    QTextTable *after = area()->textCursor().currentTable();
+    if (caretColumn < 0) {
+        QVERIFY(!after);
+        QVERIFY(m_editor->document()->rootFrame()->childFrames().isEmpty());
+        return;
+    }
+    QVERIFY(after);
+    QTEST(after->rows(), "rows");
+    QTEST(after->columns(), "columns");
+    QCOMPARE(after->cellAt(area()->textCursor()).column(), caretColumn);
+}
+
+void TestRichTextEditor::cellBordersToggle()
+{
+    QTextTable *table = area()->textCursor().insertTable(1, 2);
+    area()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    trigger("rvActionTableCellLeftBorder1");
+    QVERIFY(m_editor->action(QStringLiteral("rvActionTableCellLeftBorder1"))->isChecked());
+    QCOMPARE(table->cellAt(0, 0).format().toTableCellFormat().leftBorder(), 1.0);
+    QCOMPARE(table->cellAt(0, 1).format().toTableCellFormat().leftBorder(), 0.0);
+    trigger("rvActionTableCellAllBorders1");
+    trigger("rvActionTableCellLeftBorder1");
+    const QTextTableCellFormat format = table->cellAt(0, 0).format().toTableCellFormat();
+    QCOMPARE(format.leftBorder(), 0.0);
+    QCOMPARE(format.topBorder(), 1.0);
+    trigger("rvActionTableCellNoBorders1");
+    QCOMPARE(table->cellAt(0, 0).format().toTableCellFormat().topBorder(), 0.0);
+}
+
+void TestRichTextEditor::ctrlClickFollowsLink()
+{
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral("https://example.org/les"));
+    area()->textCursor().insertText(QStringLiteral("klik hier"), link);
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    const QRect word = area()->cursorRect(QTextCursor(m_editor->document()->firstBlock()));
+    const QPoint onLink = word.center() + QPoint(8, 0);
+    QTest::mouseClick(area()->viewport(), Qt::LeftButton, {}, onLink);
+    QVERIFY(openedTargets(m_platform).isEmpty());
+    QTest::mouseClick(area()->viewport(), Qt::LeftButton, Qt::ControlModifier, onLink);
+    QCOMPARE(openedTargets(m_platform), QStringList{QStringLiteral("https://example.org/les")});
+}
+
+void TestRichTextEditor::savesAndReloads()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("boven.rvf"));
+    QList<std::pair<QString, bool>> reported;
+    connect(m_editor->files(), &RichTextFileActions::documentFileChanged, this,
+            [&](const QString &name, bool modified) {
+                reported.append({name, modified});
+            });
+    QTest::keyClicks(area(), QStringLiteral("Ontop tekst"));
+    QVERIFY(m_editor->files()->saveTo(path));
+    QVERIFY(!m_editor->isModified());
+    QCOMPARE(reported.constLast(), std::make_pair(path, false));
+    trigger("rvActionNew1");
+    QVERIFY(m_editor->files()->load(path));
+    QCOMPARE(m_editor->document()->toPlainText(), QStringLiteral("Ontop tekst"));
+    QVERIFY(!m_editor->isModified());
+}
+
+void TestRichTextEditor::closeQuestion_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("mayClose");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("unmodified, no question") << false << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("yes saves") << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("no discards") << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("cancel keeps open") << true << int(QMessageBox::Cancel) << false << false;
+}
+
+void TestRichTextEditor::closeQuestion()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    Q_UNUSED(saved);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tekst.rvf"));
+    QTest::keyClicks(area(), QStringLiteral("eerst"));
+    QVERIFY(m_editor->files()->saveTo(path));
+    if (modified)
+        QTest::keyClicks(area(), QStringLiteral(" later"));
+    QStringList asked;
+    ScopedMessageBoxHandler handler([&](const MessageBoxRequest &request) {
+        asked.append(request.text);
+        return QMessageBox::StandardButton(answer);
+    });
+    QTEST(m_editor->files()->mayClose(), "mayClose");
+    QCOMPARE(asked.size(), modified ? 1 : 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument reread;
+    QVERIFY(readRvf(file.readAll(), reread));
+    QTEST(reread.toPlainText().endsWith(QLatin1String("later")), "saved");
+}
+
+QTEST_MAIN(TestRichTextEditor)
+#include "tst_richtexteditor.moc"
