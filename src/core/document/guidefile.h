@@ -23,6 +23,9 @@ struct GuideLoadResult
 {
     std::unique_ptr<tstartplanning> guide;
     QString error;
+    // The file was written by a later version of the program: guide is the default guide, and a window
+    // that already shows a guide keeps that one instead.
+    bool newerVersion = false;
 
     bool ok() const { return guide != nullptr; }
 };

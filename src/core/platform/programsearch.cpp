@@ -9,8 +9,10 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Lesloper {
 
@@ -22,6 +24,27 @@ constexpr int progressInterval = 64;
 bool isSystemFolder(const std::string &folder, const std::string &name)
 {
     return folder == "/" && (name == "proc" || name == "sys" || name == "dev" || name == "run");
+}
+
+bool endsWithExe(const std::string &name)
+{
+    return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".exe") == 0;
+}
+
+// A file that merely shares the program's name (a keyboard layout called "pl", a test's empty stand-in) must
+// not become the program: a Windows program starts with the "MZ" of its header, any other must be
+// executable.
+bool isProgramFile(const std::string &path, const std::string &name)
+{
+    if (!endsWithExe(name))
+        return access(path.c_str(), X_OK) == 0;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    char magic[2] = {};
+    const bool windowsProgram = read(file, magic, 2) == 2 && magic[0] == 'M' && magic[1] == 'Z';
+    close(file);
+    return windowsProgram;
 }
 
 // Plain POSIX calls: a search may cover a whole disk, and QDir's per-entry objects would cost several
@@ -112,7 +135,7 @@ std::string DiskSearch::hitAmong(const std::string &folder, std::vector<std::str
     for (const std::string &match : matches) {
         const std::string path = folder + match;
         struct stat info;
-        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !isProgramFile(path, match))
             continue;
         const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
         if (modified > m_minimumMsecs)

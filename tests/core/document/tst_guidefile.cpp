@@ -447,6 +447,7 @@ void tst_GuideFile::newerVersion()
     RecordingNotifier notifier;
     const auto result = loadGuide(path, notifier, options());
     QVERIFY(result.ok());
+    QVERIFY(result.newerVersion);
     QCOMPARE(notifier.texts(),
              QStringList(QStringLiteral("Dit bestand is aangemaakt met latere versie van de Lesloper\r"
                                         "Kan bestand niet laden.")));
@@ -560,6 +561,8 @@ void tst_GuideFile::damagedFiles_data()
     QTest::newRow("version only") << GuideBytes().int32(38).bytes();
     QTest::newRow("short version") << QByteArray("\x26\x00", 2);
     QTest::newRow("old version only") << GuideBytes().int32(3).bytes();
+    QTest::newRow("version above any possible") << GuideBytes().int32(1001).raw(good.mid(4)).bytes();
+    QTest::newRow("text file") << QByteArray("Beste ouders,\r\nVolgende week gaan we op schoolreis.\r\n");
     GuideBytes hugeChildren;
     hugeChildren.int32(38).dateTime(defaultValidUntil).text(QStringLiteral("r")).int32(0x7FFFFFFF);
     hugeChildren.int32(static_cast<qint32>(hugeChildren.size() + 4)).raw(good.mid(rootStart + 17));

@@ -18,6 +18,7 @@ class tst_MissingPrograms : public QObject
 private Q_SLOTS:
     void search_data();
     void search();
+    void missesAreRemembered();
 };
 
 namespace {
@@ -110,6 +111,21 @@ void tst_MissingPrograms::search()
     QCOMPARE(stored.statProgram, statProgram);
     QCOMPARE(stored.graphProgram, graphProgram);
     QCOMPARE(settings.statProgramPath, stored.statProgramPath);
+}
+
+void tst_MissingPrograms::missesAreRemembered()
+{
+    QStringList searched;
+    const ProgramFinder find = rememberingMisses([&searched](const QString &name) {
+        searched << name;
+        return name == u"PLOTTA.EXE"_s ? u"/p/PLOTTA.EXE"_s : QString();
+    });
+    for (int open = 0; open < 3; ++open) {
+        QCOMPARE(find(u"TELLIX.EXE"_s), QString());
+        QCOMPARE(find(u"PLOTTA.EXE"_s), u"/p/PLOTTA.EXE"_s);
+    }
+    // A hit is looked for again: the program may have been moved or removed since.
+    QCOMPARE(searched, (QStringList{u"TELLIX.EXE"_s, u"PLOTTA.EXE"_s, u"PLOTTA.EXE"_s, u"PLOTTA.EXE"_s}));
 }
 
 QTEST_GUILESS_MAIN(tst_MissingPrograms)

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextFrame>
 #include <QTimer>
 #include <QUndoStack>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void narrowScreenHidesButtonsAtFirstActivation_data();
     void narrowScreenHidesButtonsAtFirstActivation();
     void studentOptionsMenuInstallsAuthoring();
+    void buttonCaptionsFit();
 
 private:
     QTreeView *tree() const { return m_fixture->form->TreeView1(); }
@@ -503,6 +505,12 @@ void TestBuildPage::studentOptionsMenuInstallsAuthoring()
     }
     QCOMPARE(installs, 1);
     QVERIFY(fixture.form->action(QStringLiteral("Plekbasis1"))->isEnabled());
+}
+
+void TestBuildPage::buttonCaptionsFit()
+{
+    for (const QPushButton *button : m_setup->buttonColumn()->findChildren<QPushButton *>())
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
 }
 
 QTEST_MAIN(TestBuildPage)
