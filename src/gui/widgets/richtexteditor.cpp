@@ -9,6 +9,7 @@
 #include "widgets/richtextruler.h"
 #include "widgets/richtexttoolbars.h"
 
+#include <QComboBox>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>

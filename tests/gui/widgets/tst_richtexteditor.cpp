@@ -110,7 +110,7 @@ void TestRichTextEditor::hints()
 {
     QFETCH(QString, action);
     QFETCH(QString, hint);
-    // by object name: the names stay fixed for whoever looks the actions up by them
+    // Looked up by object name: the names are what they always were.
     const auto *found = m_editor->findChild<QAction *>(action);
     QVERIFY(found);
     QCOMPARE(found->toolTip() + QLatin1Char('|') + found->statusTip(), hint);
