@@ -39,7 +39,7 @@ public:
 
 QString writeLargeGuide(const QTemporaryDir &folder)
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->root->children.clear();
     for (int top = 0; top < topLevelItems; ++top) {
         tstarter *chapter = guide->root->addChild(newItem(*guide, QStringLiteral("Hoofdstuk %1").arg(top)));

@@ -76,7 +76,7 @@ QByteArray backgroundJpeg()
 
 QString writeBenchGuide(const QString &folder)
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->root->children.clear();
     guide->backgroundJpeg = backgroundJpeg();
     guide->root->addChild(newItem(*guide, QStringLiteral("Kort")));

@@ -118,7 +118,7 @@ void tst_LaunchCommands::settingsWithoutFileAreDefaults()
 
 void tst_LaunchCommands::commandLinesInStartOrder()
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->root->children.clear();
     tstarter *first = guide->root->addChild(newItem(*guide, u"Tellix 1"_s));
     first->kind = kindStatistics;

@@ -68,7 +68,7 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
     RichTextEditor *comments = m_panel->commentEditor();
     comments->setPlatform(&platform);
     comments->setLinkFolderSource(guideFolder);
-    comments->setNewDocumentColour(toQColor(newCommentColour));
+    comments->setNewDocumentColour(colourFromStored(newCommentColour, ColourOwner::Guide));
     // Authors on a screen of exactly this width have always had the narrow toolbars; 799 and 801 keep them all.
     if (form.screenWidth() == 800)
         comments->hideNarrowScreenButtons();
@@ -157,7 +157,7 @@ void AuthoringSetup::guideChanged()
     if (!m_form.guides().hasCurrent())
         return;
     m_unsaved.remember(m_form.currentGuide());
-    m_panel->commentEditor()->setViewBackground(toQColor(m_form.currentGuide().listColour));
+    m_panel->commentEditor()->setViewBackground(colourFromStored(m_form.currentGuide().listColour, ColourOwner::Guide));
 }
 
 bool AuthoringSetup::buildPageShown() const

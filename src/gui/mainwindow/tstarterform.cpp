@@ -64,7 +64,7 @@ TstarterForm::TstarterForm(FormEnvironment environment, QWidget *parent)
     setupMenus();
     connectSignals();
     // The comment column and gap of the new guide start at the student view's own starting widths.
-    replaceGuide(newGuide(301, 105, false));
+    replaceGuide(defaultNewGuide());
     m_notebook1->setCurrentIndex(0);
     m_notebook5->setCurrentIndex(0);
     setWindowState(Qt::WindowMaximized);

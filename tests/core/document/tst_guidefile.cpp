@@ -248,7 +248,7 @@ void tst_GuideFile::newGuideDefaults()
 
 void tst_GuideFile::newGuideSavedBytes()
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->filePath = m_dir.filePath(QStringLiteral("nieuw.lsr"));
     RecordingNotifier notifier;
     QString error;
@@ -391,7 +391,7 @@ void tst_GuideFile::panelAdjustments()
     QFETCH(qint32, expectedListPanel);
     QFETCH(qint32, expectedBelowComment);
     QFETCH(qint32, expectedColumn);
-    auto guide = newGuide(301, 105, false); // leftBandWidth 91, gap 105, legacyWidth1 79
+    auto guide = defaultNewGuide(); // leftBandWidth 91, gap 105, legacyWidth1 79
     guide->listPanelWidth = listPanelWidth;
     guide->belowCommentHeight = belowCommentHeight;
     guide->commentColumnWidth = storedColumn;

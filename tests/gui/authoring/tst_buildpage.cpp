@@ -454,13 +454,13 @@ void TestBuildPage::relativePathsNeedASavedGuide()
 void TestBuildPage::onTopEditorStartsOnWhite()
 {
     RichTextEditor *comments = m_setup->itemEditor()->commentEditor();
-    comments->action(QStringLiteral("rvActionNew1"))->trigger();
+    comments->action(RichTextAction::New)->trigger();
     QCOMPARE(comments->document()->rootFrame()->frameFormat().background().color(), QColor(0xff, 0xfe, 0xdf));
     QColor windowColour;
     QTimer::singleShot(0, [&] {
         auto *window = qobject_cast<Trichviewform *>(QApplication::activeModalWidget());
         QVERIFY(window);
-        window->editor()->action(QStringLiteral("rvActionNew1"))->trigger();
+        window->editor()->action(RichTextAction::New)->trigger();
         windowColour = window->editor()->document()->rootFrame()->frameFormat().background().color();
         window->close();
     });
@@ -488,8 +488,8 @@ void TestBuildPage::narrowScreenHidesButtonsAtFirstActivation()
     QCOMPARE(installs, 1);
     const RichTextEditor *editor = fixture.form->findChild<AuthoringSetup *>()->itemEditor()->commentEditor();
     QCOMPARE(actionsHiddenOnNarrowScreens().size(), 16);
-    for (const QString &name : actionsHiddenOnNarrowScreens())
-        QCOMPARE(editor->action(name)->isVisible(), !hidden);
+    for (RichTextAction action : actionsHiddenOnNarrowScreens())
+        QCOMPARE(editor->action(action)->isVisible(), !hidden);
 }
 
 void TestBuildPage::studentOptionsMenuInstallsAuthoring()

@@ -51,7 +51,7 @@ public:
     // Writes a guide made by fill into the folder and returns its path.
     QString writeGuide(const QString &name, const std::function<void(tstartplanning &)> &fill = {})
     {
-        auto guide = newGuide(301, 105, false);
+        auto guide = defaultNewGuide();
         guide->root->children.clear();
         if (fill)
             fill(*guide);

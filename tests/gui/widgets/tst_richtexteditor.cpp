@@ -5,6 +5,7 @@
 #include "widgets/richtextarea.h"
 #include "widgets/richtexteditor.h"
 #include "widgets/richtextfileactions.h"
+#include "widgets/richtextfontboxes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -68,7 +69,7 @@ private Q_SLOTS:
 
 private:
     RichTextArea *area() const { return m_editor->editor(); }
-    void trigger(const char *name) { m_editor->action(QString::fromLatin1(name))->trigger(); }
+    void trigger(RichTextAction action) { m_editor->action(action)->trigger(); }
 
     std::unique_ptr<RichTextEditor> m_editor;
     RecordingPlatform m_platform;
@@ -109,7 +110,8 @@ void TestRichTextEditor::hints()
 {
     QFETCH(QString, action);
     QFETCH(QString, hint);
-    QAction *found = m_editor->action(action);
+    // Looked up by object name: the names are what they always were.
+    const auto *found = m_editor->findChild<QAction *>(action);
     QVERIFY(found);
     QCOMPARE(found->toolTip() + QLatin1Char('|') + found->statusTip(), hint);
 }
@@ -139,12 +141,12 @@ void TestRichTextEditor::fontBoxesFollowTheCaretWithoutWriting()
     cursor.insertText(QStringLiteral("big"), big);
     m_editor->setModified(false);
     area()->moveCursor(QTextCursor::End);
-    QCOMPARE(m_editor->fontBox()->currentText(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(m_editor->fontSizeBox()->currentText(), QStringLiteral("18"));
+    QCOMPARE(m_editor->fontBoxes()->fontBox()->currentText(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(m_editor->fontBoxes()->fontSizeBox()->currentText(), QStringLiteral("18"));
     area()->moveCursor(QTextCursor::Start);
     area()->moveCursor(QTextCursor::Right);
-    QCOMPARE(m_editor->fontBox()->currentText(), QStringLiteral("Arial"));
-    QCOMPARE(m_editor->fontSizeBox()->currentText(), QStringLiteral("10"));
+    QCOMPARE(m_editor->fontBoxes()->fontBox()->currentText(), QStringLiteral("Arial"));
+    QCOMPARE(m_editor->fontBoxes()->fontSizeBox()->currentText(), QStringLiteral("10"));
     QVERIFY(!m_editor->isModified());
     QCOMPARE(beepCount(m_platform), 0);
 }
@@ -167,7 +169,7 @@ void TestRichTextEditor::fontNameAppliesOrBeeps()
     QFETCH(QString, applied);
     area()->setPlainText(QStringLiteral("woord"));
     area()->selectAll();
-    enter(m_editor->fontBox(), typed);
+    enter(m_editor->fontBoxes()->fontBox(), typed);
     QTextCursor check(m_editor->document());
     check.setPosition(2);
     QCOMPARE(family(check.charFormat()), applied);
@@ -189,25 +191,25 @@ void TestRichTextEditor::fontSizeAppliesOrBeeps()
     QFETCH(double, size);
     area()->setPlainText(QStringLiteral("woord"));
     area()->selectAll();
-    enter(m_editor->fontSizeBox(), typed);
+    enter(m_editor->fontBoxes()->fontSizeBox(), typed);
     QTextCursor check(m_editor->document());
     check.setPosition(2);
     QCOMPARE(check.charFormat().fontPointSize(), size);
     QCOMPARE(beepCount(m_platform), size == 0 ? 1 : 0);
-    QCOMPARE(m_editor->fontSizeBox()->currentText(), typed);
+    QCOMPARE(m_editor->fontBoxes()->fontSizeBox()->currentText(), typed);
 }
 
 void TestRichTextEditor::savedFontStartsNewText()
 {
     area()->setPlainText(QStringLiteral("oud"));
-    enter(m_editor->fontBox(), QStringLiteral("DejaVu Sans Mono"));
-    enter(m_editor->fontSizeBox(), QStringLiteral("16"));
-    const int fontIndex = m_editor->fontIndex();
-    const int sizeIndex = m_editor->fontSizeIndex();
+    enter(m_editor->fontBoxes()->fontBox(), QStringLiteral("DejaVu Sans Mono"));
+    enter(m_editor->fontBoxes()->fontSizeBox(), QStringLiteral("16"));
+    const int fontIndex = m_editor->fontBoxes()->fontIndex();
+    const int sizeIndex = m_editor->fontBoxes()->fontSizeIndex();
     QVERIFY(fontIndex >= 0 && sizeIndex >= 0);
 
     m_editor->loadBlock(QByteArray(), false);
-    m_editor->applySavedFont(fontIndex, sizeIndex);
+    m_editor->fontBoxes()->applySavedFont(fontIndex, sizeIndex);
     QTest::keyClicks(area(), QStringLiteral("nieuw"));
     QTextCursor check(m_editor->document());
     check.setPosition(2);
@@ -254,7 +256,7 @@ void TestRichTextEditor::newDocumentUsesItsColour()
 {
     m_editor->setNewDocumentColour(QColor(0xff, 0xfe, 0xdf));
     area()->setPlainText(QStringLiteral("weg"));
-    trigger("rvActionNew1");
+    trigger(RichTextAction::New);
     QVERIFY(m_editor->document()->isEmpty());
     QCOMPARE(m_editor->document()->rootFrame()->frameFormat().background().color(), QColor(0xff, 0xfe, 0xdf));
     QCOMPARE(m_editor->files()->fileName(), QStringLiteral("Untitled.rvf"));
@@ -285,9 +287,9 @@ void TestRichTextEditor::growKeepsEachRunsSize()
     cursor.insertText(QStringLiteral("aa"), small);
     cursor.insertText(QStringLiteral("bb"), large);
     area()->selectAll();
-    trigger("rvActionFontGrowOnePoint1");
-    trigger("rvActionFontGrowOnePoint1");
-    trigger("rvActionFontShrinkOnePoint1");
+    trigger(RichTextAction::FontGrowOnePoint);
+    trigger(RichTextAction::FontGrowOnePoint);
+    trigger(RichTextAction::FontShrinkOnePoint);
     QTextCursor check(m_editor->document());
     check.setPosition(1);
     QCOMPARE(check.charFormat().fontPointSize(), 9.0);
@@ -300,27 +302,27 @@ void TestRichTextEditor::growKeepsEachRunsSize()
 
 void TestRichTextEditor::tableCommands_data()
 {
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<RichTextAction>("command");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("caretColumn"); // where the caret's cell moved to; -1: no table left
-    QTest::newRow("column left") << "rvActionTableInsertColLeft1" << 2 << 3 << 2;
-    QTest::newRow("column right") << "rvActionTableInsertColRight1" << 2 << 3 << 1;
-    QTest::newRow("row above") << "rvActionTableInsertRowsAbove1" << 3 << 2 << 1;
-    QTest::newRow("row below") << "rvActionTableInsertRowsBelow1" << 3 << 2 << 1;
-    QTest::newRow("delete rows") << "rvActionTableDeleteRows1" << 1 << 2 << 1;
-    QTest::newRow("delete columns") << "rvActionTableDeleteCols1" << 2 << 1 << 0;
-    QTest::newRow("delete table") << "rvActionTableDeleteTable1" << 0 << 0 << -1;
+    QTest::newRow("column left") << RichTextAction::TableInsertColLeft << 2 << 3 << 2;
+    QTest::newRow("column right") << RichTextAction::TableInsertColRight << 2 << 3 << 1;
+    QTest::newRow("row above") << RichTextAction::TableInsertRowsAbove << 3 << 2 << 1;
+    QTest::newRow("row below") << RichTextAction::TableInsertRowsBelow << 3 << 2 << 1;
+    QTest::newRow("delete rows") << RichTextAction::TableDeleteRows << 1 << 2 << 1;
+    QTest::newRow("delete columns") << RichTextAction::TableDeleteCols << 2 << 1 << 0;
+    QTest::newRow("delete table") << RichTextAction::TableDeleteTable << 0 << 0 << -1;
 }
 
 void TestRichTextEditor::tableCommands()
 {
-    QFETCH(QString, command);
+    QFETCH(RichTextAction, command);
     QFETCH(int, caretColumn);
     QTextCursor cursor = area()->textCursor();
     QTextTable *table = cursor.insertTable(2, 2);
     area()->setTextCursor(table->cellAt(1, 1).firstCursorPosition());
-    m_editor->action(command)->trigger();
+    trigger(command);
     QTextTable *after = area()->textCursor().currentTable();
     if (caretColumn < 0) {
         QVERIFY(!after);
@@ -337,16 +339,16 @@ void TestRichTextEditor::cellBordersToggle()
 {
     QTextTable *table = area()->textCursor().insertTable(1, 2);
     area()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
-    trigger("rvActionTableCellLeftBorder1");
-    QVERIFY(m_editor->action(QStringLiteral("rvActionTableCellLeftBorder1"))->isChecked());
+    trigger(RichTextAction::TableCellLeftBorder);
+    QVERIFY(m_editor->action(RichTextAction::TableCellLeftBorder)->isChecked());
     QCOMPARE(table->cellAt(0, 0).format().toTableCellFormat().leftBorder(), 1.0);
     QCOMPARE(table->cellAt(0, 1).format().toTableCellFormat().leftBorder(), 0.0);
-    trigger("rvActionTableCellAllBorders1");
-    trigger("rvActionTableCellLeftBorder1");
+    trigger(RichTextAction::TableCellAllBorders);
+    trigger(RichTextAction::TableCellLeftBorder);
     const QTextTableCellFormat format = table->cellAt(0, 0).format().toTableCellFormat();
     QCOMPARE(format.leftBorder(), 0.0);
     QCOMPARE(format.topBorder(), 1.0);
-    trigger("rvActionTableCellNoBorders1");
+    trigger(RichTextAction::TableCellNoBorders);
     QCOMPARE(table->cellAt(0, 0).format().toTableCellFormat().topBorder(), 0.0);
 }
 
@@ -379,7 +381,7 @@ void TestRichTextEditor::savesAndReloads()
     QVERIFY(m_editor->files()->saveTo(path));
     QVERIFY(!m_editor->isModified());
     QCOMPARE(reported.constLast(), std::make_pair(path, false));
-    trigger("rvActionNew1");
+    trigger(RichTextAction::New);
     QVERIFY(m_editor->files()->load(path));
     QCOMPARE(m_editor->document()->toPlainText(), QStringLiteral("Ontop tekst"));
     QVERIFY(!m_editor->isModified());
