@@ -5,6 +5,7 @@
 #include "widgets/guiplatform.h"
 #include "widgets/messageboxnotifier.h"
 #include "widgets/programicon.h"
+#include "widgets/richtexticons.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(Lesloper::programIcon());
     QApplication::setStyle(new Lesloper::DeferredIconStyle);
     Lesloper::installDutchTranslations();
+    Lesloper::useFallbackIconTheme();
 
     Lesloper::GuiPlatform platform;
     Lesloper::MessageBoxNotifier notifier;

@@ -70,10 +70,21 @@ QList<QToolBar *> RichTextEditor::toolBars() const
     return m_toolBars->toolBars();
 }
 
+// Building a document that was loaded or started must not be undoable: an undo right after loading a
+// comment would take its contents away, and the next save would store what was left.
+void RichTextEditor::withoutUndo(const std::function<void()> &build)
+{
+    document()->setUndoRedoEnabled(false);
+    build();
+    document()->setUndoRedoEnabled(true);
+}
+
 void RichTextEditor::newDocument()
 {
-    m_area->clear();
-    setBackgroundColour(m_newDocumentColour);
+    withoutUndo([this] {
+        m_area->clear();
+        setBackgroundColour(m_newDocumentColour);
+    });
     setModified(false);
     m_fontBoxes->editorCurTextStyleChanged();
 }
@@ -102,11 +113,13 @@ void RichTextEditor::setPaletteBase(const QColor &colour)
 
 void RichTextEditor::loadBlock(const QByteArray &block, bool isRtf)
 {
-    m_area->clear();
-    if (isRtf)
-        readRtf(block, *document());
-    else
-        readRvf(block, *document());
+    withoutUndo([&] {
+        m_area->clear();
+        if (isRtf)
+            readRtf(block, *document());
+        else
+            readRvf(block, *document());
+    });
     const QBrush background = document()->rootFrame()->frameFormat().background();
     setPaletteBase(background.style() != Qt::NoBrush ? background.color() : m_viewBackground);
     setModified(false);

@@ -71,6 +71,7 @@ Q_SIGNALS:
 
 private:
     void setPaletteBase(const QColor &colour);
+    void withoutUndo(const std::function<void()> &build);
 
     RichTextArea *m_area;
     RichTextRuler *m_ruler;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace Lesloper {
@@ -104,9 +105,8 @@ QIcon standardIcon(RichTextAction action)
     return it == pixmaps.constEnd() ? QIcon() : QApplication::style()->standardIcon(*it);
 }
 
-} // namespace
-
-QIcon richTextActionIcon(RichTextAction action)
+// Our own picture of an action, for desktops whose icon theme has none.
+QIcon drawnIcon(RichTextAction action)
 {
     const QHash<RichTextAction, Qt::Alignment> alignments{{A::AlignLeft, Qt::AlignLeft},
                                                           {A::AlignCenter, Qt::AlignHCenter},
@@ -133,6 +133,87 @@ QIcon richTextActionIcon(RichTextAction action)
     painter.setPen(action == A::FontColor ? QColor(Qt::red) : QColor(Qt::black));
     painter.drawText(pixmap.rect(), Qt::AlignCenter, it->text);
     return QIcon(pixmap);
+}
+
+// The freedesktop icon names (and the names the common themes add for tables and borders) of the
+// actions, so the toolbars look like those of every other program on the desktop.
+const QHash<RichTextAction, QString> &themeNames()
+{
+    static const QHash<RichTextAction, QString> table{
+        {A::New, QStringLiteral("document-new")},
+        {A::Open, QStringLiteral("document-open")},
+        {A::Save, QStringLiteral("document-save")},
+        {A::PrintPreview, QStringLiteral("document-print-preview")},
+        {A::QuickPrint, QStringLiteral("document-print")},
+        {A::Find, QStringLiteral("edit-find")},
+        {A::Cut, QStringLiteral("edit-cut")},
+        {A::Copy, QStringLiteral("edit-copy")},
+        {A::Paste, QStringLiteral("edit-paste")},
+        {A::Undo, QStringLiteral("edit-undo")},
+        {A::Redo, QStringLiteral("edit-redo")},
+        {A::AlignLeft, QStringLiteral("format-justify-left")},
+        {A::AlignCenter, QStringLiteral("format-justify-center")},
+        {A::AlignRight, QStringLiteral("format-justify-right")},
+        {A::AlignJustify, QStringLiteral("format-justify-fill")},
+        {A::ParaBullets, QStringLiteral("format-list-unordered")},
+        {A::ParaNumbering, QStringLiteral("format-list-ordered")},
+        {A::IndentDec, QStringLiteral("format-indent-less")},
+        {A::IndentInc, QStringLiteral("format-indent-more")},
+        {A::FontBold, QStringLiteral("format-text-bold")},
+        {A::FontItalic, QStringLiteral("format-text-italic")},
+        {A::FontUnderline, QStringLiteral("format-text-underline")},
+        {A::FontStrikeout, QStringLiteral("format-text-strikethrough")},
+        {A::FontGrowOnePoint, QStringLiteral("format-font-size-more")},
+        {A::FontShrinkOnePoint, QStringLiteral("format-font-size-less")},
+        {A::FontColor, QStringLiteral("format-text-color")},
+        {A::FontBackColor, QStringLiteral("format-fill-color")},
+        {A::InsertPicture, QStringLiteral("insert-image")},
+        {A::InsertHyperlink, QStringLiteral("insert-link")},
+        {A::InsertTable, QStringLiteral("insert-table")},
+        {A::TableInsertColLeft, QStringLiteral("edit-table-insert-column-left")},
+        {A::TableInsertColRight, QStringLiteral("edit-table-insert-column-right")},
+        {A::TableInsertRowsAbove, QStringLiteral("edit-table-insert-row-above")},
+        {A::TableInsertRowsBelow, QStringLiteral("edit-table-insert-row-below")},
+        {A::TableDeleteRows, QStringLiteral("edit-table-delete-row")},
+        {A::TableDeleteCols, QStringLiteral("edit-table-delete-column")},
+        {A::TableMergeCells, QStringLiteral("edit-table-cell-merge")},
+        {A::TableSplitCells, QStringLiteral("edit-table-cell-split")},
+        {A::TableCellLeftBorder, QStringLiteral("format-border-set-left")},
+        {A::TableCellRightBorder, QStringLiteral("format-border-set-right")},
+        {A::TableCellTopBorder, QStringLiteral("format-border-set-top")},
+        {A::TableCellBottomBorder, QStringLiteral("format-border-set-bottom")},
+        {A::TableCellAllBorders, QStringLiteral("format-border-set-all")},
+        {A::TableCellNoBorders, QStringLiteral("format-border-set-none")},
+    };
+    return table;
+}
+
+} // namespace
+
+void useFallbackIconTheme()
+{
+    const QString breeze = QStringLiteral("breeze");
+    // Some platform plugins (offscreen, minimal) look for themes only in the program's resources.
+    QStringList searchPaths = QIcon::themeSearchPaths();
+    for (const QString &folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                           QStandardPaths::LocateDirectory)) {
+        if (!searchPaths.contains(folder))
+            searchPaths << folder;
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
+    // Without a desktop theme at all Qt looks nowhere, fallback included.
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(breeze);
+    if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
+        QIcon::setFallbackThemeName(breeze);
+}
+
+QIcon richTextActionIcon(RichTextAction action)
+{
+    const auto name = themeNames().constFind(action);
+    if (name != themeNames().constEnd() && QIcon::hasThemeIcon(*name))
+        return QIcon::fromTheme(*name);
+    return drawnIcon(action);
 }
 
 } // namespace Lesloper

@@ -6,6 +6,7 @@
 #include "widgets/richtexteditor.h"
 #include "widgets/richtextfileactions.h"
 #include "widgets/richtextfontboxes.h"
+#include "widgets/richtexticons.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void toolbarIconsFollowTheIconTheme_data();
+    void toolbarIconsFollowTheIconTheme();
     void hints_data();
     void hints();
     void narrowScreenHidesSixteenButtons();
@@ -58,6 +61,8 @@ private Q_SLOTS:
     void emptiness();
     void newDocumentUsesItsColour();
     void backgroundComesWithEachDocument();
+    void loadingStartsAFreshUndoHistory_data();
+    void loadingStartsAFreshUndoHistory();
     void growKeepsEachRunsSize();
     void tableCommands_data();
     void tableCommands();
@@ -86,6 +91,26 @@ void TestRichTextEditor::init()
 void TestRichTextEditor::cleanup()
 {
     m_editor.reset();
+}
+
+void TestRichTextEditor::toolbarIconsFollowTheIconTheme_data()
+{
+    QTest::addColumn<RichTextAction>("action");
+    QTest::addColumn<QString>("themeName"); // empty: drawn by the program
+    QTest::newRow("bold") << RichTextAction::FontBold << QStringLiteral("format-text-bold");
+    QTest::newRow("centre") << RichTextAction::AlignCenter << QStringLiteral("format-justify-center");
+    QTest::newRow("table row") << RichTextAction::TableInsertRowsBelow << QStringLiteral("edit-table-insert-row-below");
+    QTest::newRow("overline, no name") << RichTextAction::FontOverline << QString();
+}
+
+void TestRichTextEditor::toolbarIconsFollowTheIconTheme()
+{
+    QFETCH(RichTextAction, action);
+    QFETCH(QString, themeName);
+    useFallbackIconTheme();
+    const QIcon icon = richTextActionIcon(action);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.name(), themeName);
 }
 
 void TestRichTextEditor::hints_data()
@@ -275,6 +300,45 @@ void TestRichTextEditor::backgroundComesWithEachDocument()
     m_editor->loadBlock(QByteArray(), false);
     QCOMPARE(area()->palette().color(QPalette::Base), QColor(0xff, 0xfe, 0xdf));
     QCOMPARE(m_editor->document()->rootFrame()->frameFormat().background().style(), Qt::NoBrush);
+}
+
+void TestRichTextEditor::loadingStartsAFreshUndoHistory_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("RVF comment") << QStringLiteral("rvf");
+    QTest::newRow("RTF comment") << QStringLiteral("rtf");
+    QTest::newRow("file") << QStringLiteral("file");
+    QTest::newRow("new document") << QStringLiteral("new");
+}
+
+void TestRichTextEditor::loadingStartsAFreshUndoHistory()
+{
+    QFETCH(QString, how);
+    QTextDocument source;
+    QTextCursor(&source).insertText(QStringLiteral("Eerste alinea\nTweede alinea"));
+    QTest::keyClicks(area(), QStringLiteral("eerder getypt"));
+    QVERIFY(m_editor->document()->isUndoAvailable());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("opmerking.rvf"));
+    if (how == QLatin1String("rvf")) {
+        m_editor->loadBlock(writeRvf(source), false);
+    } else if (how == QLatin1String("rtf")) {
+        m_editor->loadBlock(writeRtf(source), true);
+    } else if (how == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(writeRvf(source)) > 0);
+        file.close();
+        QVERIFY(m_editor->files()->load(path));
+    } else {
+        trigger(RichTextAction::New);
+    }
+    const QString loaded = m_editor->document()->toPlainText();
+    QVERIFY(!m_editor->isModified());
+    QVERIFY(!m_editor->document()->isUndoAvailable());
+    QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_editor->document()->toPlainText(), loaded);
+    QVERIFY(!m_editor->isModified());
 }
 
 void TestRichTextEditor::growKeepsEachRunsSize()
