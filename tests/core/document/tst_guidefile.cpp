@@ -638,7 +638,10 @@ void tst_GuideFile::saveReplacesUnrepresentableCharacters()
     QVERIFY(saveGuide(*guide, notifier, &error));
     QCOMPARE(notifier.messages().size(), 1);
     QCOMPARE(notifier.messages().first().kind, Notifier::Kind::Warning);
-    QVERIFY(notifier.texts().first().endsWith(QStringLiteral("caption, line1Text")));
+    QCOMPARE(notifier.texts().first(),
+             QStringLiteral("Niet elk teken kan in een Lesloperbestand worden bewaard; zo'n teken is als \"?\" "
+                            "opgeslagen in de naam van item \"\u4E2D item\", de naam van item \"\u0100\", de eerste "
+                            "titelregel."));
     notifier.clear();
     const auto reloaded = loadGuide(guide->filePath, notifier, options());
     QVERIFY(reloaded.ok());
