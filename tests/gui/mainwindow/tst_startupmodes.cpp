@@ -1,6 +1,7 @@
-#include "formfixture.h"
-
+#include "mainwindow/guidecommands.h"
+#include "mainwindow/guidedisplay.h"
 #include "mainwindow/studentview.h"
+#include "util/formfixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -89,15 +90,14 @@ void TestStartupModes::modeControls()
     QCOMPARE(form.findChild<QTabBar *>(QStringLiteral("TabSet1"))->isHidden(), !authoring);
     QCOMPARE(form.findChild<QTabBar *>(QStringLiteral("TabSet1"))->currentIndex(), authoring ? 0 : 1);
     QCOMPARE(form.findChild<QStackedWidget *>(QStringLiteral("Notebook1"))->currentIndex(), authoring ? 0 : 1);
-    QCOMPARE(form.action(QStringLiteral("Nieuw1"))->isVisible(), authoring);
-    QVERIFY(form.action(QStringLiteral("Open1"))->isVisible());
-    QVERIFY(form.action(QStringLiteral("Hoofdmenu1"))->isVisible());
-    QVERIFY(!form.action(QStringLiteral("Bewaar1"))->isVisible());
-    QVERIFY(!form.action(QStringLiteral("Bewaarals1"))->isVisible());
-    for (const char *menu : {"Plekprogrammas1"})
-        QCOMPARE(form.action(QLatin1String(menu))->isVisible(), authoring);
-    QCOMPARE(form.action(QStringLiteral("Opties1"))->isVisible(), !authoring);
-    QCOMPARE(form.studentView()->isLayoutLocked(), !authoring);
+    QCOMPARE(form.action(MainAction::Nieuw1)->isVisible(), authoring);
+    QVERIFY(form.action(MainAction::Open1)->isVisible());
+    QVERIFY(form.action(MainAction::Hoofdmenu1)->isVisible());
+    QVERIFY(!form.action(MainAction::Bewaar1)->isVisible());
+    QVERIFY(!form.action(MainAction::Bewaarals1)->isVisible());
+    QCOMPARE(form.action(MainAction::Plekprogrammas1)->isVisible(), authoring);
+    QCOMPARE(form.action(MainAction::Opties1)->isVisible(), !authoring);
+    QCOMPARE(form.pages().studentView()->isLayoutLocked(), !authoring);
     const QStringList authorMenus{QStringLiteral("&Paden"), QStringLiteral("&Vormgeving"), QStringLiteral("&Controle")};
     for (QAction *entry : form.menuBar()->actions()) {
         if (authorMenus.contains(entry->text()))
@@ -118,7 +118,7 @@ void TestStartupModes::frontPageLeadsToChosenGuide()
     QCOMPARE(notebook5->currentIndex(), 1);
     QVERIFY(!form.authoringMode());
 
-    form.Open1Click();
+    form.commands().Open1Click();
     QCOMPARE(notebook5->currentIndex(), 0);
     QCOMPARE(form.findChild<QStackedWidget *>(QStringLiteral("Notebook1"))->currentIndex(), 1);
     QCOMPARE(form.windowTitle(), QStringLiteral("gekozen.lsr  -  Lesloper"));
@@ -180,7 +180,7 @@ void TestStartupModes::unreadableGuideKeepsCurrentOne()
     broken.close();
     fixture.start({good});
     fixture.openAnswer = broken.fileName();
-    fixture.form->Open1Click();
+    fixture.form->commands().Open1Click();
     QCOMPARE(fixture.messages.size(), 1);
     QCOMPARE(fixture.messages.first().type, MessageType::Error);
     QVERIFY(fixture.messages.first().text.contains(QStringLiteral("kapot.lsr")));
@@ -194,13 +194,13 @@ void TestStartupModes::saveAsksForANameOnce()
     fixture.start({QStringLiteral("ZANDOR")});
     TstarterForm &form = *fixture.form;
     fixture.saveAnswer = fixture.path(QStringLiteral("nieuw.lsr"));
-    form.Bewaar1Click();
+    form.commands().Bewaar1Click();
     QCOMPARE(fixture.saveQuestions, 1);
     QVERIFY(QFileInfo::exists(fixture.saveAnswer));
     QCOMPARE(form.windowTitle(), QStringLiteral("nieuw.lsr  -  Lesloper"));
 
     form.currentGuide().line1Text = QStringLiteral("Tweede keer");
-    form.Bewaar1Click();
+    form.commands().Bewaar1Click();
     QCOMPARE(fixture.saveQuestions, 1);
     const GuideLoadResult reread = loadGuide(fixture.saveAnswer, fixture.notifier);
     QVERIFY(reread.ok());
@@ -221,8 +221,8 @@ void TestStartupModes::resetPositionsAreSaved()
         addItem(guide, QStringLiteral("Een"), kindNone);
     });
     fixture.start({path, QStringLiteral("zandor")});
-    fixture.form->Origineleposities1Click();
-    fixture.form->Bewaar1Click();
+    fixture.form->display().Origineleposities1Click();
+    fixture.form->commands().Bewaar1Click();
     const GuideLoadResult saved = loadGuide(path, fixture.notifier);
     QVERIFY(saved.ok());
     const tstartplanning &guide = *saved.guide;
