@@ -96,7 +96,7 @@ void AuthoringSetup::setupBuildPage()
     m_treeEditor =
         new ItemTreeEditor(tree, m_form.guideModel(), m_panel,
                            {[this] { return &m_form.currentGuide(); }, [this] { m_form.display().toonstarter(); },
-                            [&pages] { return pages.shownPage() == FormPages::Page::Build; }},
+                            [this] { return m_form.pages().shownPage() == FormPages::Page::Build; }},
                            this);
     tree->setItemDelegate(new CaptionDelegate(m_treeEditor, m_form.guideModel(), tree));
     new TreeDragDrop(tree, m_form.guideModel(), m_treeEditor, this);

@@ -60,7 +60,7 @@ static_assert(everyEntryInItsPlace(), "objectNames must list every MainAction on
 
 } // namespace
 
-QString objectName(MainAction action)
+QString actionObjectName(MainAction action)
 {
     return QLatin1String(objectNames[std::size_t(action)].second);
 }

@@ -50,6 +50,6 @@ enum class MainAction {
     Count // not an entry: the number of entries
 };
 
-QString objectName(MainAction action);
+QString actionObjectName(MainAction action);
 
 } // namespace Lesloper

@@ -17,7 +17,7 @@ MainMenus::MainMenus(QMenuBar &bar) : m_bar(bar)
     setupHelpMenu();
     for (std::size_t id = 0; id < m_actions.size(); ++id)
         Q_ASSERT_X(m_actions[id], "MainMenus",
-                   qPrintable(objectName(MainAction(id)) + QStringLiteral(" has no entry")));
+                   qPrintable(actionObjectName(MainAction(id)) + QStringLiteral(" has no entry")));
 }
 
 void MainMenus::setupFileMenu()
@@ -113,7 +113,7 @@ QAction *MainMenus::addHiddenLogbook(QMenu *menu, MainAction id)
 
 void MainMenus::name(QAction *action, MainAction id)
 {
-    action->setObjectName(objectName(id));
+    action->setObjectName(actionObjectName(id));
     m_actions[std::size_t(id)] = action;
 }
 

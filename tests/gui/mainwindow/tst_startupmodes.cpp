@@ -21,6 +21,7 @@ private Q_SLOTS:
     void modesAndArguments();
     void modeControls_data();
     void modeControls();
+    void menuEntriesCarryTheirOwnNames();
     void frontPageLeadsToChosenGuide();
     void firstBeginGuideIsLoaded();
     void settingHidesMenuBar();
@@ -102,6 +103,17 @@ void TestStartupModes::modeControls()
     for (QAction *entry : form.menuBar()->actions()) {
         if (authorMenus.contains(entry->text()))
             QCOMPARE(entry->isVisible(), authoring);
+    }
+}
+
+void TestStartupModes::menuEntriesCarryTheirOwnNames()
+{
+    FormFixture fixture;
+    fixture.start({QStringLiteral("ZANDOR")});
+    for (int id = 0; id < int(MainAction::Count); ++id) {
+        QAction *entry = fixture.form->action(MainAction(id));
+        QVERIFY(entry);
+        QCOMPARE(fixture.form->findChildren<QAction *>(actionObjectName(MainAction(id))), QList<QAction *>{entry});
     }
 }
 
