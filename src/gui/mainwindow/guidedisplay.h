@@ -26,23 +26,19 @@ class GuideDisplay : public QObject
 public:
     explicit GuideDisplay(const FormParts &parts, QObject *parent = nullptr);
 
-    // prepareform refreshes the whole window after the current guide changed: it runs prepform, selects the
-    // guide's return item (or the top row) in TreeView1 and shows the selected item of the page in view.
-    // prepform only applies the guide itself: texts, fonts, colours, sizes, pictures, caption and clock.
+    // prepareform: prepform, then TreeView1 selects the return item and the page in view shows its item; prepform
+    // applies the guide's texts, fonts, colours, sizes, pictures, caption and clock, and selects and shows nothing.
     void prepareform();
     void prepform();
     void toonkop();
     void toonklok();
     void FormResize();
-    // toonstarter shows TreeView1's selected item in the build page's item editor; toonstarter2 shows
-    // TreeView2's selected item in the student view, its column sizes (which the guide takes over) and comment.
+    // toonstarter shows TreeView1's item in the build page's editor; toonstarter2 TreeView2's in the student view.
     void toonstarter();
     void toonstarter2();
     void fitListBackground();
     void paintagain();
-    // afsluitenstarter commits the build page's pending edits into TreeView1's selected item, and only while
-    // the build page shows; afsluitenstarter2 commits the student view's column sizes into TreeView2's
-    // selected item and the guide, whichever page shows.
+    // afsluitenstarter commits build-page edits to TreeView1's item; afsluitenstarter2 column sizes to TreeView2's.
     void afsluitenstarter();
     void afsluitenstarter2();
     void vultreeview(QTreeView &view);
