@@ -43,7 +43,7 @@ public:
     tstartplanning &current() const { return m_guides.current(); }
     void setLayoutCapture(LayoutCapture capture) { m_captureLayout = std::move(capture); }
 
-    // A new default guide replaces the whole stack; its comment column and gap start at these widths.
+    // A new default guide replaces the whole stack; its first items take these comment column and gap widths.
     void startNew(int commentColumnWidth, int gapColumnWidth);
     // The guide in the file replaces the whole stack.
     GuideFileResult open(const QString &fileName);
