@@ -5,6 +5,8 @@
 #include "document/guidefile.h"
 #include "document/notifier.h"
 #include "mainwindow/authoringsetup.h"
+#include "mainwindow/formpages.h"
+#include "mainwindow/guidedisplay.h"
 #include "mainwindow/tstarterform.h"
 #include "platform/platform.h"
 #include "widgets/guidemodel.h"
@@ -96,14 +98,14 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     ItemTreeEditor *tree = setup->treeEditor();
     const auto settle = [] { QApplication::processEvents(); };
-    const auto selectFirst = [&] { form.TreeView1()->setCurrentIndex(form.guideModel()->index(0, 0)); };
+    const auto selectFirst = [&] { form.pages().TreeView1()->setCurrentIndex(form.guideModel()->index(0, 0)); };
 
     const auto fillBothViews = [&] {
         GuideModel *model = form.guideModel();
         model->setGuide(nullptr);
         model->setGuide(&form.currentGuide());
-        form.vultreeview(*form.TreeView1());
-        form.rebuildStudentList();
+        form.display().vultreeview(*form.pages().TreeView1());
+        form.display().rebuildStudentList();
         settle();
     };
     const auto expandAll = [&] {

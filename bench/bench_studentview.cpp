@@ -3,6 +3,7 @@
 // includes a synchronous repaint of the window, so it is what the student waits for.
 #include "document/guidefile.h"
 #include "document/notifier.h"
+#include "mainwindow/formpages.h"
 #include "mainwindow/tstarterform.h"
 #include "platform/platform.h"
 #include "richtext/richtext.h"
@@ -133,7 +134,7 @@ int main(int argc, char *argv[])
     form.show();
     QApplication::processEvents();
 
-    QTreeView *list = form.TreeView2();
+    QTreeView *list = form.pages().TreeView2();
     const QModelIndex shortItem = form.guideModel()->index(0, 0);
     const QModelIndex largeItem = form.guideModel()->index(1, 0);
     const tRVF comment = *form.guideModel()->itemAt(largeItem)->comment;

@@ -159,7 +159,7 @@ void tst_LaunchCommands::commandLinesOfUnreadableGuide()
 
 void tst_LaunchCommands::commandLinesShowControlCharacters()
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->root->children.clear();
     tstarter *page = guide->root->addChild(newItem(*guide, u"Twee\nregels\tmet tab"_s));
     page->kind = kindAssociation;

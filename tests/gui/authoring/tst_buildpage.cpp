@@ -1,12 +1,14 @@
-#include "../mainwindow/formfixture.h"
 #include "authoring/buttoncolumn.h"
 #include "authoring/itemeditorpanel.h"
 #include "authoring/itemtreeeditor.h"
 #include "authoring/propertypages.h"
 #include "authoring/treedragdrop.h"
 #include "dialogs/trichviewform.h"
+#include "lifecycle/guidelifecycle.h"
 #include "mainwindow/authoringsetup.h"
+#include "mainwindow/guidedisplay.h"
 #include "treeoutline.h"
+#include "util/formfixture.h"
 #include "widgets/asktext.h"
 #include "widgets/filenameedit.h"
 #include "widgets/richtextactions.h"
@@ -77,7 +79,7 @@ private Q_SLOTS:
     void buttonCaptionsFit();
 
 private:
-    QTreeView *tree() const { return m_fixture->form->TreeView1(); }
+    QTreeView *tree() const { return m_fixture->form->pages().TreeView1(); }
     QString treeOutline() const { return outline(*m_fixture->form->currentGuide().root); }
     tstarter *item(const QString &caption) const { return m_fixture->model()->itemAt(m_fixture->find(caption)); }
     void selectInTree(const QString &caption) { tree()->setCurrentIndex(m_fixture->find(caption)); }
@@ -102,7 +104,7 @@ void TestBuildPage::init()
         QStringLiteral("les.lsr"), [](tstartplanning &guide) { addOutline(guide, *guide.root, startTree); });
     m_fixture->start({QStringLiteral("ZANDOR"), path});
     m_setup = new AuthoringSetup(*m_fixture->form, m_fixture->platform, m_fixture->notifier);
-    m_fixture->form->toonstarter();
+    m_fixture->form->display().toonstarter();
     tree()->expandAll();
     m_asked.clear();
 }
@@ -255,7 +257,7 @@ void TestBuildPage::deletingTheLastItemLeavesThePagesUnbound()
         selectInTree(i == 0 ? QStringLiteral("A") : QStringLiteral("B"));
         if (i == 1) {
             item(QStringLiteral("B"))->mediaFile = QStringLiteral("laatste.avi");
-            m_fixture->form->toonstarter();
+            m_fixture->form->display().toonstarter();
         }
         click("BitBtn7");
     }
@@ -278,7 +280,7 @@ void TestBuildPage::renameInPlaceCanBeUndone()
     editor->setText(QStringLiteral("Eerste"));
     QTest::keyClick(editor, Qt::Key_Return); // the view commits on its next turn
     QTRY_COMPARE(treeOutline(), QStringLiteral("A[Eerste A2] B[B1]"));
-    QCOMPARE(m_fixture->form->TreeView2()->model()->data(m_fixture->find(QStringLiteral("Eerste"))).toString(),
+    QCOMPARE(m_fixture->form->pages().TreeView2()->model()->data(m_fixture->find(QStringLiteral("Eerste"))).toString(),
              QStringLiteral("Eerste"));
     const auto handler = answer(QMessageBox::No);
     click("BitBtn7");
@@ -290,7 +292,7 @@ void TestBuildPage::renameInPlaceCanBeUndone()
 void TestBuildPage::collapseSelectsTheVisibleAncestor()
 {
     item(QStringLiteral("A"))->kind = kindMap;
-    m_fixture->form->toonstarter();
+    m_fixture->form->display().toonstarter();
     selectInTree(QStringLiteral("A2"));
     m_setup->itemEditor()->pages()->kindChoice()->setCurrentIndex(kindGraphing);
     click("Button4");
@@ -434,9 +436,9 @@ void TestBuildPage::ctrlSSaves()
 {
     selectInTree(QStringLiteral("A"));
     item(QStringLiteral("A"))->caption = QStringLiteral("Hoofdstuk 1");
-    QVERIFY(m_setup->unsavedChanges().hasUnsavedChanges(m_fixture->form->currentGuide()));
+    QVERIFY(m_fixture->form->lifecycle().hasUnsavedChanges());
     QTest::keyClick(m_fixture->form.get(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!m_setup->unsavedChanges().hasUnsavedChanges(m_fixture->form->currentGuide()));
+    QVERIFY(!m_fixture->form->lifecycle().hasUnsavedChanges());
     GuideLoadResult reread = loadGuide(m_fixture->path(QStringLiteral("les.lsr")), m_fixture->notifier);
     QCOMPARE(reread.guide->root->children[0]->caption, QStringLiteral("Hoofdstuk 1"));
 }
@@ -445,7 +447,7 @@ void TestBuildPage::relativePathsNeedASavedGuide()
 {
     m_fixture->form->currentGuide().fileName.clear();
     const auto handler = answer(QMessageBox::Ok);
-    m_fixture->form->action(QStringLiteral("Relatievepaden1"))->trigger();
+    m_fixture->form->action(MainAction::Relatievepaden1)->trigger();
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked[0].text, QStringLiteral("Bewaar het bestand eerst op schijf"));
     QCOMPARE(m_asked[0].caption, QStringLiteral("Waarschuwing"));
@@ -498,13 +500,13 @@ void TestBuildPage::studentOptionsMenuInstallsAuthoring()
     int installs = 0;
     startInstalling(fixture, {fixture.writeGuide(QStringLiteral("leerling.lsr"))}, installs);
     QCOMPARE(installs, 0);
-    QMenu *options = fixture.form->action(QStringLiteral("Opties1"))->menu();
+    QMenu *options = fixture.form->action(MainAction::Opties1)->menu();
     for (int opened = 0; opened < 2; ++opened) {
         options->popup(QPoint());
         options->close();
     }
     QCOMPARE(installs, 1);
-    QVERIFY(fixture.form->action(QStringLiteral("Plekbasis1"))->isEnabled());
+    QVERIFY(fixture.form->action(MainAction::Plekbasis1)->isEnabled());
 }
 
 void TestBuildPage::buttonCaptionsFit()

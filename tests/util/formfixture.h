@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/guidefile.h"
+#include "mainwindow/formpages.h"
+#include "mainwindow/itemlauncher.h"
 #include "mainwindow/tstarterform.h"
 #include "richtext/richtext.h"
 #include "util/recordingnotifier.h"
@@ -86,7 +88,7 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    QTreeView *list() const { return form->TreeView2(); }
+    QTreeView *list() const { return form->pages().TreeView2(); }
     GuideModel *model() const { return form->guideModel(); }
 
     // The index of the first item with that caption, at any level.
@@ -106,7 +108,7 @@ public:
 
     void startSelected()
     {
-        form->TreeView2DblClick();
+        form->launcher().TreeView2DblClick();
         QCoreApplication::processEvents();
     }
 

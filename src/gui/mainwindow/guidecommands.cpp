@@ -1,0 +1,113 @@
+#include "mainwindow/guidecommands.h"
+
+#include "launch/missingprograms.h"
+#include "lifecycle/guidelifecycle.h"
+#include "mainwindow/fileerror.h"
+#include "mainwindow/formenvironment.h"
+#include "mainwindow/formpages.h"
+#include "mainwindow/formsession.h"
+#include "mainwindow/guidedisplay.h"
+#include "mainwindow/mainmenus.h"
+#include "mainwindow/studentview.h"
+
+#include <QAction>
+#include <QMainWindow>
+
+namespace Lesloper {
+
+GuideCommands::GuideCommands(const FormParts &parts, GuideDisplay &display, QObject *parent)
+    : QObject(parent), m_parts(parts), m_display(display)
+{
+    const std::pair<MainAction, void (GuideCommands::*)()> commands[] = {
+        {MainAction::Nieuw1, &GuideCommands::Nieuw1Click},
+        {MainAction::Open1, &GuideCommands::Open1Click},
+        {MainAction::Bewaar1, &GuideCommands::Bewaar1Click},
+        {MainAction::Bewaarals1, &GuideCommands::Bewaarals1Click},
+        {MainAction::Hoofdmenu1, &GuideCommands::Hoofdmenu1Click},
+    };
+    for (const auto &[id, handler] : commands)
+        connect(m_parts.menus.action(id), &QAction::triggered, this, handler);
+}
+
+void GuideCommands::Nieuw1Click()
+{
+    m_display.afsluitenstarter();
+    m_parts.pages.leaveFrontPage();
+    m_parts.pages.selectTab(FormPages::Page::Build);
+    const StudentViewSizes sizes = m_parts.pages.studentView()->sizes();
+    m_parts.lifecycle.startNew(sizes.commentColumnWidth, sizes.gapColumnWidth);
+    m_parts.menus.action(MainAction::Open1)->setEnabled(true);
+    m_display.vultreeview(*m_parts.pages.TreeView1());
+    m_display.prepareform();
+}
+
+void GuideCommands::Open1Click()
+{
+    m_display.afsluitenstarter();
+    const QString fileName = m_parts.environment.chooseGuideToOpen(&m_parts.window, m_parts.lifecycle.current().folder);
+    if (fileName.isEmpty())
+        return;
+    if (m_parts.session.authoringMode)
+        m_parts.pages.selectTab(FormPages::Page::Build);
+    // The guide that was current stays current when the file cannot be read.
+    if (reportIfFailed(m_parts.lifecycle.open(fileName)))
+        return;
+    m_parts.pages.leaveFrontPage();
+    locateMissingPrograms(m_parts.lifecycle.current(), m_parts.session.settings,
+                          settingsFilePath(m_parts.environment.programFolder), *m_parts.environment.notifier,
+                          m_parts.environment.findProgram);
+    showOpenedGuide();
+}
+
+void GuideCommands::showOpenedGuide()
+{
+    m_display.vultreeview(*m_parts.pages.TreeView1());
+    m_parts.menus.action(MainAction::Plek1)->setEnabled(true);
+    m_display.prepareform();
+    m_display.selectFirstRow(*m_parts.pages.TreeView1());
+    if (m_parts.session.authoringMode) {
+        m_display.toonstarter();
+    } else {
+        m_display.rebuildStudentList();
+        m_display.selectFirstRow(*m_parts.pages.TreeView2());
+        if (m_parts.pages.shownPage() == FormPages::Page::Student)
+            m_display.toonstarter2();
+    }
+    m_display.paintagain();
+}
+
+void GuideCommands::Bewaar1Click()
+{
+    if (!m_parts.lifecycle.current().filePath.isEmpty())
+        planningbewaren();
+    else
+        Bewaarals1Click();
+}
+
+void GuideCommands::Bewaarals1Click()
+{
+    const QString chosen = m_parts.environment.chooseGuideToSave(&m_parts.window, m_parts.lifecycle.current().filePath);
+    if (chosen.isEmpty())
+        return;
+    m_display.afsluitenstarter();
+    showSaveOutcome(m_parts.lifecycle.saveAs(chosen));
+}
+
+void GuideCommands::planningbewaren()
+{
+    m_display.afsluitenstarter();
+    showSaveOutcome(m_parts.lifecycle.save());
+}
+
+void GuideCommands::showSaveOutcome(const GuideFileResult &result)
+{
+    reportIfFailed(result);
+    m_parts.window.setWindowTitle(windowCaption(m_parts.lifecycle.current())); // a new name shows at once
+}
+
+void GuideCommands::Hoofdmenu1Click()
+{
+    m_parts.window.close();
+}
+
+} // namespace Lesloper

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "mainwindow/formparts.h"
+
+#include <QObject>
+
+namespace Lesloper {
+
+class GuideDisplay;
+struct GuideFileResult;
+
+// The commands of the "Bestand" menu: a new guide, open, save, save as and close. The lifecycle does the
+// file work; these choose the files, commit what is on screen first and show the outcome.
+class GuideCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    GuideCommands(const FormParts &parts, GuideDisplay &display, QObject *parent = nullptr);
+
+    void Nieuw1Click();
+    void Open1Click();
+    void Bewaar1Click();
+    void Bewaarals1Click();
+    void planningbewaren();
+    void Hoofdmenu1Click();
+
+private:
+    void showOpenedGuide();
+    void showSaveOutcome(const GuideFileResult &result);
+
+    FormParts m_parts;
+    GuideDisplay &m_display;
+};
+
+} // namespace Lesloper
