@@ -3,6 +3,7 @@
 #include "document/tstartplanning.h"
 #include "launch/missingprograms.h"
 #include "util/recordingnotifier.h"
+#include "util/testmain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,7 +12,7 @@
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
-class tst_MissingPrograms : public QObject
+class TestMissingPrograms : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +39,7 @@ tstartplanning guideWithItems(const QList<int> &kinds, const QList<int> &graphSe
 
 } // namespace
 
-void tst_MissingPrograms::search_data()
+void TestMissingPrograms::search_data()
 {
     QTest::addColumn<QList<int>>("kinds");
     QTest::addColumn<QList<int>>("graphSections");
@@ -71,7 +72,7 @@ void tst_MissingPrograms::search_data()
                                    << QStringList{tellix} << tellix << plotta;
 }
 
-void tst_MissingPrograms::search()
+void TestMissingPrograms::search()
 {
     QFETCH(QList<int>, kinds);
     QFETCH(QList<int>, graphSections);
@@ -112,5 +113,5 @@ void tst_MissingPrograms::search()
     QCOMPARE(settings.statProgramPath, stored.statProgramPath);
 }
 
-QTEST_GUILESS_MAIN(tst_MissingPrograms)
+LESLOPER_TEST_GUILESS_MAIN(TestMissingPrograms)
 #include "tst_missingprograms.moc"

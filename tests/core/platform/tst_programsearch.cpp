@@ -1,4 +1,5 @@
 #include "platform/programsearch.h"
+#include "util/testmain.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 // Trees are described as entries relative to a temporary folder: "a/b" a file modified now, "a/b@old" a file
 // from 2002, "a/" a folder, "a->target" a symbolic link. The search runs over its "root" folder.
-class tst_ProgramSearch : public QObject
+class TestProgramSearch : public QObject
 {
     Q_OBJECT
 
@@ -54,7 +55,7 @@ bool createTree(const QDir &base, const QStringList &entries)
 
 } // namespace
 
-void tst_ProgramSearch::find_data()
+void TestProgramSearch::find_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("name");
@@ -84,7 +85,7 @@ void tst_ProgramSearch::find_data()
                                     << u"root/x/\u00C9DITEUR"_s;
 }
 
-void tst_ProgramSearch::find()
+void TestProgramSearch::find()
 {
     QFETCH(QStringList, entries);
     QFETCH(QString, name);
@@ -95,7 +96,7 @@ void tst_ProgramSearch::find()
     QCOMPARE(hit, expected.isEmpty() ? QString() : dir.filePath(expected));
 }
 
-void tst_ProgramSearch::rootsInTurn()
+void TestProgramSearch::rootsInTurn()
 {
     QTemporaryDir dir;
     QVERIFY(createTree(QDir(dir.path()), {u"first/"_s, u"second/a/TELLIX.EXE"_s, u"third/TELLIX.EXE"_s}));
@@ -105,7 +106,7 @@ void tst_ProgramSearch::rootsInTurn()
              dir.filePath(QStringLiteral("second/a/TELLIX.EXE")));
 }
 
-void tst_ProgramSearch::progressAndCancel()
+void TestProgramSearch::progressAndCancel()
 {
     QTemporaryDir dir;
     QStringList entries;
@@ -131,5 +132,5 @@ void tst_ProgramSearch::progressAndCancel()
     QCOMPARE(calls, 2);
 }
 
-QTEST_GUILESS_MAIN(tst_ProgramSearch)
+LESLOPER_TEST_GUILESS_MAIN(TestProgramSearch)
 #include "tst_programsearch.moc"

@@ -7,6 +7,7 @@
 #include "dialogs/trichviewform.h"
 #include "mainwindow/authoringsetup.h"
 #include "treeoutline.h"
+#include "util/testmain.h"
 #include "widgets/asktext.h"
 #include "widgets/filenameedit.h"
 #include "widgets/richtextactions.h"
@@ -505,5 +506,5 @@ void TestBuildPage::studentOptionsMenuInstallsAuthoring()
     QVERIFY(fixture.form->action(QStringLiteral("Plekbasis1"))->isEnabled());
 }
 
-QTEST_MAIN(TestBuildPage)
+LESLOPER_TEST_MAIN(TestBuildPage)
 #include "tst_buildpage.moc"

@@ -3,6 +3,7 @@
 #include "document/tstarter.h"
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
+#include "util/testmain.h"
 #include "widgets/richtextarea.h"
 #include "widgets/richtexteditor.h"
 
@@ -175,5 +176,5 @@ void TestItemEditorPanel::newItemStartsInTheLastFont()
     QCOMPARE(format.fontPointSize(), 20.0);
 }
 
-QTEST_MAIN(TestItemEditorPanel)
+LESLOPER_TEST_MAIN(TestItemEditorPanel)
 #include "tst_itemeditorpanel.moc"

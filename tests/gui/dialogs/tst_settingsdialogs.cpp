@@ -6,6 +6,8 @@
 #include "document/settings.h"
 #include "document/tstartplanning.h"
 #include "util/recordingnotifier.h"
+#include "util/testfiles.h"
+#include "util/testmain.h"
 #include "widgets/asktext.h"
 #include "widgets/filenameedit.h"
 #include "widgets/messagebox.h"
@@ -35,8 +37,7 @@ template <typename Dialog> void answerNextDialog(const std::function<void(Dialog
 
 QString settingsText(const QString &iniPath)
 {
-    QFile file(iniPath);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    return QString::fromLatin1(readFileBytes(iniPath));
 }
 
 } // namespace
@@ -316,5 +317,5 @@ void TestSettingsDialogs::baseSoftwareAutoFill()
     QCOMPARE(dialog.locationBox(QStringLiteral("Quizbouw"))->text(), QStringLiteral("Quizbouw"));
 }
 
-QTEST_MAIN(TestSettingsDialogs)
+LESLOPER_TEST_MAIN(TestSettingsDialogs)
 #include "tst_settingsdialogs.moc"

@@ -1,6 +1,7 @@
 #include "formfixture.h"
 
 #include "mainwindow/studentview.h"
+#include "util/testmain.h"
 
 #include <QAction>
 #include <QMenu>
@@ -239,5 +240,5 @@ void TestStartupModes::resetPositionsAreSaved()
     QVERIFY(fixture.messages.isEmpty());
 }
 
-QTEST_MAIN(TestStartupModes)
+LESLOPER_TEST_MAIN(TestStartupModes)
 #include "tst_startupmodes.moc"

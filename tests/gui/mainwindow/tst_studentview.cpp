@@ -4,6 +4,7 @@
 #include "mainwindow/commentview.h"
 #include "mainwindow/headerpanel.h"
 #include "mainwindow/studentview.h"
+#include "util/testmain.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -536,5 +537,5 @@ void TestStudentView::helpAndMenus()
     QVERIFY(!f.form->action(u"Test2"_s)->isEnabled());
 }
 
-QTEST_MAIN(TestStudentView)
+LESLOPER_TEST_MAIN(TestStudentView)
 #include "tst_studentview.moc"

@@ -1,3 +1,4 @@
+#include "util/testmain.h"
 #include "widgets/asktext.h"
 #include "widgets/messagebox.h"
 
@@ -107,5 +108,5 @@ void TestMessageBox::askTextKeepsTextOnCancel()
     QCOMPARE(text, result);
 }
 
-QTEST_MAIN(TestMessageBox)
+LESLOPER_TEST_MAIN(TestMessageBox)
 #include "tst_messagebox.moc"
