@@ -6,6 +6,7 @@
 #include "authoring/treedragdrop.h"
 #include "dialogs/trichviewform.h"
 #include "mainwindow/authoringsetup.h"
+#include "util/nextdialog.h"
 #include "util/testmain.h"
 #include "util/treeoutline.h"
 #include "widgets/asktext.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextFrame>
-#include <QTimer>
 #include <QUndoStack>
 
 using namespace Lesloper;
@@ -209,12 +209,10 @@ void TestBuildPage::newItem()
     else
         selectInTree(selected);
     QString askedCaption;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<AskTextDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        askedCaption = dialog->windowTitle();
-        dialog->edit()->setText(QStringLiteral("X"));
-        ok ? dialog->accept() : dialog->reject();
+    answerNextDialog<AskTextDialog>([&](AskTextDialog &dialog) {
+        askedCaption = dialog.windowTitle();
+        dialog.edit()->setText(QStringLiteral("X"));
+        ok ? dialog.accept() : dialog.reject();
     });
     m_setup->buttonColumn()->button(button)->click();
     QCOMPARE(askedCaption, caption);
@@ -322,11 +320,9 @@ void TestBuildPage::keysOfTheTree()
         tree()->setFocus();
     };
     focusTree();
-    QTimer::singleShot(0, [] {
-        if (auto *dialog = qobject_cast<AskTextDialog *>(QApplication::activeModalWidget())) {
-            dialog->edit()->setText(QStringLiteral("Nieuw"));
-            dialog->accept();
-        }
+    answerNextDialog<AskTextDialog>([](AskTextDialog &dialog) {
+        dialog.edit()->setText(QStringLiteral("Nieuw"));
+        dialog.accept();
     });
     QTest::keyClick(tree(), Qt::Key_Insert);
     QCOMPARE(treeOutline(), QStringLiteral("A[A1 A2] B[B1 Nieuw]"));
@@ -456,12 +452,10 @@ void TestBuildPage::onTopEditorStartsOnWhite()
     comments->action(QStringLiteral("rvActionNew1"))->trigger();
     QCOMPARE(comments->document()->rootFrame()->frameFormat().background().color(), QColor(0xff, 0xfe, 0xdf));
     QColor windowColour;
-    QTimer::singleShot(0, [&] {
-        auto *window = qobject_cast<Trichviewform *>(QApplication::activeModalWidget());
-        QVERIFY(window);
-        window->editor()->action(QStringLiteral("rvActionNew1"))->trigger();
-        windowColour = window->editor()->document()->rootFrame()->frameFormat().background().color();
-        window->close();
+    answerNextDialog<Trichviewform>([&](Trichviewform &window) {
+        window.editor()->action(QStringLiteral("rvActionNew1"))->trigger();
+        windowColour = window.editor()->document()->rootFrame()->frameFormat().background().color();
+        window.close();
     });
     click("BitBtn2");
     QCOMPARE(windowColour, QColor(Qt::white));

@@ -5,6 +5,7 @@
 #include "document/datetimevalue.h"
 #include "document/settings.h"
 #include "document/tstartplanning.h"
+#include "util/nextdialog.h"
 #include "util/recordingnotifier.h"
 #include "util/testfiles.h"
 #include "util/testmain.h"
@@ -12,28 +13,16 @@
 #include "widgets/filenameedit.h"
 #include "widgets/messagebox.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace Lesloper;
 
 namespace {
-
-// Answers the next modal dialog once it is shown.
-template <typename Dialog> void answerNextDialog(const std::function<void(Dialog &)> &answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        answer(*dialog);
-    });
-}
 
 QString settingsText(const QString &iniPath)
 {
