@@ -1,15 +1,13 @@
 #include "util/toolrun.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 
 namespace Lesloper {
 
 ToolRun runTool(const QStringList &arguments)
 {
-    static const QTemporaryDir runtimeFolder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QProcess tool;
     tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral(LESLOPER_TOOL), arguments);

@@ -13,8 +13,9 @@ struct ToolRun
     QString err;
 };
 
-// Runs lesloper-tool as authors and scripts do. It gets a runtime folder of its own, so that Qt's note
-// about a missing one (usual in containers) never mixes with the tool's own messages.
+// Runs lesloper-tool as scripts do, always without a runtime folder (as in containers and cron jobs):
+// the tool makes its own, and a test that expects nothing on stderr also finds Qt's note about a missing
+// one there.
 ToolRun runTool(const QStringList &arguments);
 
 } // namespace Lesloper
