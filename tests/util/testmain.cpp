@@ -1,5 +1,8 @@
 #include "util/testmain.h"
 
+#include "platform/runtimefolder.h"
+
+#include <QGuiApplication>
 #include <QRecursiveMutex>
 
 namespace Lesloper {
@@ -9,8 +12,19 @@ namespace {
 QtMessageHandler qtestHandler = nullptr;
 QRecursiveMutex handlerMutex; // a warning can arrive from any thread
 
+// The offscreen platform every test runs on has no window system, so it cannot raise a window, grab the
+// keyboard for a menu or pass on a window's size limits, and says so each time ("This plugin does not
+// support raise()"); on a real display nothing is printed. Not a fault of the program.
+bool isOffscreenPlatformNote(const QString &message)
+{
+    return message.startsWith(QLatin1String("This plugin does not support ")) &&
+           QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
 void failOnUnexpectedWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (type == QtWarningMsg && isOffscreenPlatformNote(message))
+        return;
     // QtTest lets a message through that matches an ignoreMessage pattern before it looks at the
     // failOnWarning patterns, so naming each warning as it arrives fails exactly the unexpected ones. The
     // patterns are cleared after every test function (and data row), which is why they are added here and
@@ -22,6 +36,11 @@ void failOnUnexpectedWarning(QtMsgType type, const QMessageLogContext &context, 
 }
 
 } // namespace
+
+void prepareTestProcess()
+{
+    ensureRuntimeFolder();
+}
 
 int runTestObject(QObject *testObject, int argc, char *argv[])
 {

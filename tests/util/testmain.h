@@ -9,6 +9,10 @@ namespace Lesloper {
 // even when every check still passes.
 int runTestObject(QObject *testObject, int argc, char *argv[]);
 
+// Gives the test process a runtime folder where none is set (containers, CI), as lesloper-tool does for
+// itself; otherwise Qt prints a note about it when the application starts, before any test can expect it.
+void prepareTestProcess();
+
 } // namespace Lesloper
 
 // QTEST_MAIN and QTEST_GUILESS_MAIN with runTestObject in place of QTest::qExec; every test ends with one
@@ -16,6 +20,7 @@ int runTestObject(QObject *testObject, int argc, char *argv[]);
 #define LESLOPER_TEST_MAIN_WITH(TestObject, ...)                                                                       \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
+        Lesloper::prepareTestProcess();                                                                                \
         __VA_ARGS__                                                                                                    \
         TestObject testObject;                                                                                         \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \

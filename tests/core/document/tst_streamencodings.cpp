@@ -1,5 +1,6 @@
 #include "document/streamreader.h"
 #include "document/streamwriter.h"
+#include "util/failingdevice.h"
 #include "util/guidebytes.h"
 #include "util/testmain.h"
 
@@ -250,9 +251,8 @@ void TestStreamEncodings::writerTracksPositionAndLossyFields()
 
 void TestStreamEncodings::failingDeviceIsReported()
 {
-    QBuffer readOnly;
-    readOnly.open(QIODevice::ReadOnly);
-    StreamWriter out(readOnly);
+    FailingDevice device;
+    StreamWriter out(device);
     out.writeInt32(1);
     QVERIFY(!out.finish());
 }
