@@ -21,8 +21,8 @@ struct RtfToken;
 // Reads RTF into a document. Each group's destination decides where its words and text go: the font,
 // colour and list tables, a picture, a field instruction, or the document's text, which the content builder
 // places. Text bytes gather until the next control word or group and are then decoded in the code page of
-// their font, so that a character spread over several \'hh escapes decodes whole. Unknown control words are ignored and
-// unknown \* destinations skipped, as RTF readers must.
+// their font, so that a character spread over several \'hh escapes decodes whole. Unknown control words are
+// ignored and unknown \* destinations skipped, as RTF readers must.
 class RtfReader
 {
 public:
