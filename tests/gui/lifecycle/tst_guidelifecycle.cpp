@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "util/testmain.h"
+
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
@@ -235,5 +237,5 @@ void TestGuideLifecycle::unsavedChanges()
     QTEST(m_lifecycle->hasUnsavedChanges(0), "topLevel");
 }
 
-QTEST_GUILESS_MAIN(TestGuideLifecycle)
+LESLOPER_TEST_GUILESS_MAIN(TestGuideLifecycle)
 #include "tst_guidelifecycle.moc"
