@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void failedSaveOffersSaveAs();
     void authorMenusShowSavingAndShortcuts();
     void titleMarksUnsavedChanges();
+    void recentGuidesMenu();
     void ctrlSSaves();
     void relativePathsNeedASavedGuide();
     void onTopEditorStartsOnWhite();
@@ -490,6 +492,25 @@ void TestBuildPage::titleMarksUnsavedChanges()
     QTRY_VERIFY(m_fixture->form->isWindowModified());
     m_fixture->form->action(MainAction::Bewaar1)->trigger();
     QVERIFY(!m_fixture->form->isWindowModified());
+}
+
+void TestBuildPage::recentGuidesMenu()
+{
+    m_fixture->openAnswer = m_fixture->writeGuide(QStringLiteral("ander.lsr"));
+    m_fixture->form->action(MainAction::Open1)->trigger();
+    auto *recent = m_fixture->form->findChild<QMenu *>(QStringLiteral("Recenteleslopers1"));
+    QVERIFY(recent);
+    const auto entries = [recent] {
+        Q_EMIT recent->aboutToShow();
+        QStringList shown;
+        for (const QAction *entry : recent->actions())
+            shown << entry->text() + (entry->isEnabled() ? QString() : QStringLiteral(" (grijs)"));
+        return shown;
+    };
+    QCOMPARE(entries(), (QStringList{QStringLiteral("ander.lsr"), QStringLiteral("les.lsr")}));
+    QVERIFY(QFile::remove(m_fixture->openAnswer));
+    QCOMPARE(entries(), (QStringList{QStringLiteral("ander.lsr (grijs)"), QStringLiteral("les.lsr")}));
+    QCOMPARE(recent->actions().first()->toolTip(), m_fixture->openAnswer);
 }
 
 void TestBuildPage::ctrlSSaves()
