@@ -86,6 +86,7 @@ private Q_SLOTS:
     void eindeAtTopLevel();
     void startingOpensTheFile_data();
     void startingOpensTheFile();
+    void failureToOpenIsShown();
     void informationItemStartsNothing();
     void hoverCursorAndHint();
     void hyperlinkOpensOncePerSecond();
@@ -252,6 +253,19 @@ void TestStudentView::startingOpensTheFile()
     QCOMPARE(f.platform.calls().first().target, u"plaatje.jpg"_s);
     QCOMPARE(QDir(f.platform.calls().first().workingFolder), QDir(f.folder.path()));
     QCOMPARE(f.selectedCaption(), u"Plaatje"_s);
+}
+
+void TestStudentView::failureToOpenIsShown()
+{
+    startOnMainGuide();
+    FormFixture &f = *m_fixture;
+    f.select(u"Plaatje"_s);
+    f.platform.setSucceeds(false);
+    f.messages.clear();
+    f.startSelected();
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.first().text.contains(u"plaatje.jpg"_s), qPrintable(f.messages.first().text));
+    QCOMPARE(f.messages.first().type, MessageType::Warning);
 }
 
 void TestStudentView::informationItemStartsNothing()
