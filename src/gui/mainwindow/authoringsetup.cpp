@@ -14,6 +14,7 @@
 #include "dialogs/trichviewform.h"
 #include "document/settings.h"
 #include "lifecycle/guidelifecycle.h"
+#include "mainwindow/filecheckcommand.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
@@ -62,7 +63,8 @@ QString programForOpenTag(const InstallationSettings &settings, int tag)
 } // namespace
 
 AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier &notifier)
-    : QObject(&form), m_form(form), m_platform(platform), m_notifier(notifier), m_panel(new ItemEditorPanel)
+    : QObject(&form), m_form(form), m_platform(platform), m_notifier(notifier), m_panel(new ItemEditorPanel),
+      m_fileCheck(new FileCheckCommand(form, notifier))
 {
     form.pages().buildPage()->setItemEditor(m_panel, m_panel);
     const auto guideFolder = [this] { return m_form.currentGuide().folder; };
@@ -155,6 +157,8 @@ void AuthoringSetup::connectCommands()
         Updateadres1Click(m_form.currentGuide());
     });
     connectCommand(MainAction::Menulesloper1, [this] { Menulesloper1Click(m_form.settings(), iniPath(), m_notifier); });
+    for (const MainAction check : {MainAction::Test1, MainAction::Test2})
+        connectCommand(check, [this] { m_fileCheck->Test1Click(true); });
 }
 
 void AuthoringSetup::guideChanged()

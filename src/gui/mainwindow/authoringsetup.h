@@ -11,6 +11,7 @@ class QMenu;
 namespace Lesloper {
 
 class ButtonColumn;
+class FileCheckCommand;
 class ItemEditorPanel;
 class ItemTreeEditor;
 class Notifier;
@@ -35,6 +36,7 @@ public:
     ItemEditorPanel *itemEditor() const { return m_panel; }
     ItemTreeEditor *treeEditor() const { return m_treeEditor; }
     ButtonColumn *buttonColumn() const { return m_buttons; }
+    FileCheckCommand *fileCheck() const { return m_fileCheck; }
 
     void Tekstopdracht1Click();
     void Relatievepaden1Click();
@@ -64,6 +66,7 @@ private:
     Trichviewform *m_editorWindow = nullptr;
     RelativePathsDialog *m_relativePaths = nullptr;
     TForm3 *m_baseSoftware = nullptr;
+    FileCheckCommand *m_fileCheck;
 };
 
 } // namespace Lesloper
