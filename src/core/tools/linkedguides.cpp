@@ -40,6 +40,7 @@ std::unique_ptr<tstartplanning> LinkedGuides::enterLinked(const tstarter &item, 
     GuideLoadResult loaded = loadGuide(path, m_notifier, m_options);
     if (!loaded.ok()) {
         m_notifier.notify(Notifier::Kind::Error, loaded.error);
+        m_metUnreadable = true;
         return nullptr;
     }
     loaded.guide->fileName = item.linkedGuide;

@@ -28,10 +28,14 @@ public:
     // is told through the notifier and gives nothing, and the command goes on.
     std::unique_ptr<tstartplanning> enterLinked(const tstarter &item, const tstartplanning &from);
 
+    // True once a linked guide could not be read in this command.
+    bool metUnreadableGuide() const { return m_metUnreadable; }
+
 private:
     Notifier &m_notifier;
     GuideLoadOptions m_options;
     QSet<QString> m_entered;
+    bool m_metUnreadable = false;
 };
 
 } // namespace Lesloper
