@@ -1,5 +1,6 @@
 #include "tools/filecheck.h"
 
+#include "document/notifier.h"
 #include "document/settings.h"
 #include "document/tstartplanning.h"
 #include "tools/linkedguides.h"
@@ -24,6 +25,7 @@ public:
     void checkGuide(const tstartplanning &guide);
     void checkPrograms();
     QStringList takeLines() { return std::move(m_lines); }
+    const QStringList &loadErrors() const { return m_linked.loadErrors(); }
 
 private:
     void checkItem(const tstarter &item, const tstartplanning &guide);
@@ -165,6 +167,8 @@ FileCheckResult checkFiles(const tstartplanning &guide, const InstallationSettin
     FileCheck check(settings, notifier, options);
     check.checkGuide(guide);
     check.checkPrograms();
+    for (const QString &error : check.loadErrors())
+        notifier.notify(Notifier::Kind::Error, error);
     return {check.takeLines()};
 }
 

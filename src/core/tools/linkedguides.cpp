@@ -1,6 +1,5 @@
 #include "tools/linkedguides.h"
 
-#include "document/notifier.h"
 #include "document/storedname.h"
 #include "document/tstarter.h"
 
@@ -39,8 +38,7 @@ std::unique_ptr<tstartplanning> LinkedGuides::enterLinked(const tstarter &item, 
         return nullptr;
     GuideLoadResult loaded = loadGuide(path, m_notifier, m_options);
     if (!loaded.ok()) {
-        m_notifier.notify(Notifier::Kind::Error, loaded.error);
-        m_metUnreadable = true;
+        m_loadErrors << loaded.error;
         return nullptr;
     }
     loaded.guide->fileName = item.linkedGuide;

@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,17 +26,18 @@ public:
 
     // The guide a kind-6 item links to, loaded when its file exists and it was not entered before; its
     // fileName is the name as the item stores it, the name it was opened with. A file that cannot be read
-    // is told through the notifier and gives nothing, and the command goes on.
+    // gives nothing and the command goes on; its message is kept for the command to tell as it sees fit.
+    // The loader's own warnings go to the notifier.
     std::unique_ptr<tstartplanning> enterLinked(const tstarter &item, const tstartplanning &from);
 
-    // True once a linked guide could not be read in this command.
-    bool metUnreadableGuide() const { return m_metUnreadable; }
+    // The messages of the linked guides that could not be read, in the order met.
+    const QStringList &loadErrors() const { return m_loadErrors; }
 
 private:
     Notifier &m_notifier;
     GuideLoadOptions m_options;
     QSet<QString> m_entered;
-    bool m_metUnreadable = false;
+    QStringList m_loadErrors;
 };
 
 } // namespace Lesloper

@@ -1,5 +1,6 @@
 #include "tools/overview.h"
 
+#include "document/notifier.h"
 #include "document/storedname.h"
 #include "document/tstartplanning.h"
 #include "richtext/richtext.h"
@@ -73,7 +74,7 @@ public:
             writeItem(*item, guide);
     }
 
-    bool metUnreadableGuide() const { return m_linked.metUnreadableGuide(); }
+    const QStringList &loadErrors() const { return m_linked.loadErrors(); }
 
 private:
     void writeItem(const tstarter &item, const tstartplanning &guide);
@@ -199,7 +200,9 @@ bool writeOverview(const tstartplanning &guide, const OverviewOptions &options, 
 {
     OverviewWriter writer(options, document, notifier, loadOptions);
     writer.writeGuide(guide);
-    return !writer.metUnreadableGuide();
+    for (const QString &error : writer.loadErrors())
+        notifier.notify(Notifier::Kind::Error, error);
+    return writer.loadErrors().isEmpty();
 }
 
 } // namespace Lesloper

@@ -207,7 +207,7 @@ void tst_FileCheck::programLines_data()
         << all << u"map"_s << u"stat"_s
         << QStringList{u"Pad  naar tellix is onbekend"_s, u"Programma ATLONA onbekend"_s};
     QTest::newRow("unused programs are not checked")
-        << QList<int>{kindLessons, kindExtraProgram} << u"stat"_s << u"map"_s << QStringList{};
+        << QList<int>{kindLessons, kindNone} << u"stat"_s << u"map"_s << QStringList{};
 }
 
 void tst_FileCheck::programLines()
