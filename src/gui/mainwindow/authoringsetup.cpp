@@ -18,6 +18,7 @@
 #include "mainwindow/formpages.h"
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
+#include "mainwindow/guidetoolcommands.h"
 #include "mainwindow/tstarterform.h"
 #include "widgets/guidemodel.h"
 #include "widgets/guidestyle.h"
@@ -79,6 +80,14 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
         comments->hideNarrowScreenButtons();
     setupBuildPage();
     setupPopupMenu();
+    m_guideTools = new GuideToolCommands(
+        form, notifier,
+        {m_treeEditor->undoStack(), [this] { return editorWindow(); },
+         [this] {
+             auto *window = new Trichviewform({}, &m_form);
+             window->setPlatform(&m_platform);
+             return window;
+         }});
     connectCommands();
     GuideLifecycle &lifecycle = form.lifecycle();
     lifecycle.trackUnsavedChanges();
@@ -157,6 +166,10 @@ void AuthoringSetup::connectCommands()
         Updateadres1Click(m_form.currentGuide());
     });
     connectCommand(MainAction::Menulesloper1, [this] { Menulesloper1Click(m_form.settings(), iniPath(), m_notifier); });
+    connectCommand(MainAction::Overzichtmaken, [this] { m_guideTools->OverzichtmakenClick(); });
+    connectCommand(MainAction::Readonly1, [this] { m_guideTools->Readonly1Click(true); });
+    connectCommand(MainAction::Readonly2, [this] { m_guideTools->Readonly1Click(false); });
+    connectCommand(MainAction::Aanpassenfont1, [this] { m_guideTools->Aanpassenfontenachtergrond1Click(); });
     for (const MainAction check : {MainAction::Test1, MainAction::Test2})
         connectCommand(check, [this] { m_fileCheck->Test1Click(true); });
 }
@@ -174,13 +187,18 @@ QString AuthoringSetup::iniPath() const
 void AuthoringSetup::Tekstopdracht1Click()
 {
     m_form.display().afsluitenstarter();
+    editorWindow()->editor()->files()->setStartFolder(m_form.currentGuide().folder);
+    m_editorWindow->exec();
+}
+
+Trichviewform *AuthoringSetup::editorWindow()
+{
     if (!m_editorWindow) {
         m_editorWindow = new Trichviewform(QCoreApplication::arguments().mid(1), &m_form);
         m_editorWindow->setPlatform(&m_platform);
         m_editorWindow->editor()->setNewDocumentColour(Qt::white);
     }
-    m_editorWindow->editor()->files()->setStartFolder(m_form.currentGuide().folder);
-    m_editorWindow->exec();
+    return m_editorWindow;
 }
 
 void AuthoringSetup::Relatievepaden1Click()

@@ -12,6 +12,7 @@ namespace Lesloper {
 
 class ButtonColumn;
 class FileCheckCommand;
+class GuideToolCommands;
 class ItemEditorPanel;
 class ItemTreeEditor;
 class Notifier;
@@ -37,6 +38,9 @@ public:
     ItemTreeEditor *treeEditor() const { return m_treeEditor; }
     ButtonColumn *buttonColumn() const { return m_buttons; }
     FileCheckCommand *fileCheck() const { return m_fileCheck; }
+    GuideToolCommands *guideTools() const { return m_guideTools; }
+    // The program's one RVF editor window, made at first use.
+    Trichviewform *editorWindow();
 
     void Tekstopdracht1Click();
     void Relatievepaden1Click();
@@ -67,6 +71,7 @@ private:
     RelativePathsDialog *m_relativePaths = nullptr;
     TForm3 *m_baseSoftware = nullptr;
     FileCheckCommand *m_fileCheck;
+    GuideToolCommands *m_guideTools = nullptr;
 };
 
 } // namespace Lesloper

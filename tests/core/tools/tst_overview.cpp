@@ -62,6 +62,7 @@ std::unique_ptr<tstartplanning> guideAt(const QString &filePath)
     auto guide = defaultNewGuide();
     guide->filePath = guide->fileName = filePath;
     guide->folder = guideFolder(filePath);
+    guide->root->children.clear();
     return guide;
 }
 
@@ -137,15 +138,15 @@ void tst_Overview::paragraphsAndStyles_data()
     QTest::addColumn<bool>("comments");
     QTest::addColumn<bool>("kindLines");
     QTest::addColumn<bool>("onTopTexts");
-    QTest::addColumn<QStringList>("expected"); // "ONTOP" stands for the on-top file's full path
+    QTest::addColumn<QStringList>("expected"); // "$ONTOP" stands for the on-top file's full path
 
     QTest::newRow("defaults") << true << false << true
-                              << QStringList{u"caption:Statistiek"_s, u"plain:Uitleg"_s, u"ontop:RVF file ONTOP"_s,
+                              << QStringList{u"caption:Statistiek"_s, u"plain:Uitleg"_s, u"ontop:RVF file $ONTOP"_s,
                                              u"plain:Opdracht"_s, u"caption:Mindmap"_s, u"caption:Leeg"_s,
                                              u"caption:Gids"_s, u"caption:Onder gids"_s};
     QTest::newRow("kind lines only")
         << false << true << false
-        << QStringList{u"caption:Statistiek"_s, u"plain:Statistiek TELLIX ontop.rvf "_s, u"caption:Mindmap"_s,
+        << QStringList{u"caption:Statistiek"_s, u"plain:Statistiek TELLIX ONTOP.RVF "_s, u"caption:Mindmap"_s,
                        u"plain:Mindmap MINDMAP weg.rvf "_s, u"caption:Leeg"_s, u"caption:Gids"_s,
                        u"caption:Onder gids"_s};
 }
@@ -173,7 +174,7 @@ void tst_Overview::paragraphsAndStyles()
     QTextDocument document;
     RecordingNotifier notifier;
     QVERIFY(writeOverview(*guide, {comments, kindLines, onTopTexts, false}, document, notifier));
-    QCOMPARE(paragraphs(document), expected.replaceInStrings(u"ONTOP"_s, onTop));
+    QCOMPARE(paragraphs(document), expected.replaceInStrings(u"$ONTOP"_s, onTop));
     QVERIFY(notifier.isEmpty());
 }
 

@@ -65,6 +65,7 @@ std::unique_ptr<tstartplanning> guideAt(const QString &filePath)
     auto guide = defaultNewGuide();
     guide->filePath = guide->fileName = filePath;
     guide->folder = guideFolder(filePath);
+    guide->root->children.clear();
     return guide;
 }
 
