@@ -1,8 +1,14 @@
 # One executable per test class; every test runs on the offscreen platform and finds its data folder
-# through LESLOPER_TEST_DATA.
+# through LESLOPER_TEST_DATA. Its main comes from util/testmain.h, so that a warning it does not expect
+# fails it.
 function(add_unit_test source)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     get_filename_component(name ${source} NAME_WE)
+    file(READ ${source} text)
+    if(NOT text MATCHES "\nLESLOPER_TEST_(GUILESS_)?MAIN\\(")
+        message(FATAL_ERROR "${source} must end with LESLOPER_TEST_MAIN or LESLOPER_TEST_GUILESS_MAIN from "
+                            "util/testmain.h instead of Qt's own test main")
+    endif()
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE lesloper_testutil Qt6::Test ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})

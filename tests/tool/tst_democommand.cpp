@@ -1,10 +1,11 @@
 #include "document/guidefile.h"
 #include "richtext/richtext.h"
 #include "util/recordingnotifier.h"
+#include "util/testmain.h"
+#include "util/toolrun.h"
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -14,16 +15,6 @@ using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int runTool(const QStringList &arguments, QByteArray *out = nullptr)
-{
-    QProcess tool;
-    tool.start(QStringLiteral(LESLOPER_TOOL), arguments);
-    tool.waitForFinished(60000);
-    if (out)
-        *out = tool.readAllStandardOutput();
-    return tool.exitCode();
-}
 
 const tstarter *findItem(const tstarter &parent, const QString &caption)
 {
@@ -65,10 +56,10 @@ void TestDemoCommand::writesAWorkingDemo()
 {
     QTemporaryDir dir;
     const QString target = QDir(dir.path()).filePath(u"nieuw/demo"_s);
-    QByteArray out;
-    QCOMPARE(runTool({u"demo"_s, target}, &out), 0);
+    const ToolRun run = runTool({u"demo"_s, target});
+    QCOMPARE(run.exitCode, 0);
     const QString mainPath = QDir(target).filePath(u"demo.lsr"_s);
-    QCOMPARE(out.trimmed(), mainPath.toUtf8());
+    QCOMPARE(run.out.trimmed(), mainPath);
 
     RecordingNotifier notifier;
     const GuideLoadResult main = loadGuide(mainPath, notifier);
@@ -96,9 +87,9 @@ void TestDemoCommand::writesAWorkingDemo()
 
 void TestDemoCommand::wrongArgumentsShowUsage()
 {
-    QCOMPARE(runTool({u"demo"_s}), 2);
-    QCOMPARE(runTool({u"demo"_s, u"a"_s, u"b"_s}), 2);
+    QCOMPARE(runTool({u"demo"_s}).exitCode, 2);
+    QCOMPARE(runTool({u"demo"_s, u"a"_s, u"b"_s}).exitCode, 2);
 }
 
-QTEST_GUILESS_MAIN(TestDemoCommand)
+LESLOPER_TEST_GUILESS_MAIN(TestDemoCommand)
 #include "tst_democommand.moc"

@@ -1,20 +1,21 @@
 #include "document/guidefile.h"
 #include "util/guidebytes.h"
 #include "util/recordingnotifier.h"
+#include "util/testfiles.h"
+#include "util/testmain.h"
+#include "util/toolrun.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Lesloper;
 
 // lesloper-tool dump and roundtrip, run as the separate program that authors and scripts use.
-class tst_GuideCommands : public QObject
+class TestGuideCommands : public QObject
 {
     Q_OBJECT
 
@@ -30,15 +31,7 @@ private Q_SLOTS:
     void wrongArgumentsShowUsage();
 
 private:
-    struct Run
-    {
-        int exitCode;
-        QByteArray out;
-        QByteArray err;
-    };
-    Run tool(const QStringList &arguments);
     QString writeFile(const QString &name, const QByteArray &bytes);
-    QByteArray contentOf(const QString &path);
     QTemporaryDir m_dir;
 };
 
@@ -65,37 +58,21 @@ QString sha256(const QByteArray &bytes)
 
 } // namespace
 
-tst_GuideCommands::Run tst_GuideCommands::tool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(LESLOPER_TOOL), arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("lesloper-tool did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QString tst_GuideCommands::writeFile(const QString &name, const QByteArray &bytes)
+QString TestGuideCommands::writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!writeFileBytes(path, bytes))
         qFatal("cannot write the test file");
     return path;
 }
 
-QByteArray tst_GuideCommands::contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void tst_GuideCommands::dumpShowsGuideAsLoaded()
+void TestGuideCommands::dumpShowsGuideAsLoaded()
 {
     const QString path = writeFile(QStringLiteral("dump.lsr"), guideFileBytes(*sampleGuide(), 38));
-    const Run run = tool({QStringLiteral("dump"), path});
+    const ToolRun run = runTool({QStringLiteral("dump"), path});
     QCOMPARE(run.exitCode, 0);
     QJsonParseError parseError;
-    const QJsonObject guide = QJsonDocument::fromJson(run.out, &parseError).object();
+    const QJsonObject guide = QJsonDocument::fromJson(run.out.toUtf8(), &parseError).object();
     QCOMPARE(parseError.error, QJsonParseError::NoError);
     QCOMPARE(guide.value(QStringLiteral("fileName")).toString(), path);
     QCOMPARE(guide.value(QStringLiteral("line1Text")).toString(), QStringLiteral("Caf\u00E9"));
@@ -132,7 +109,7 @@ void tst_GuideCommands::dumpShowsGuideAsLoaded()
     QCOMPARE(second.value(QStringLiteral("showOnTop")), QJsonValue(true));
 }
 
-void tst_GuideCommands::dumpListsWarnings_data()
+void TestGuideCommands::dumpListsWarnings_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("warnings");
@@ -150,28 +127,27 @@ void tst_GuideCommands::dumpListsWarnings_data()
                                                                  "Lesloper\rKan bestand niet laden."));
 }
 
-void tst_GuideCommands::dumpListsWarnings()
+void TestGuideCommands::dumpListsWarnings()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, warnings);
-    const Run run = tool({QStringLiteral("dump"), writeFile(QStringLiteral("waarschuwing.lsr"), bytes)});
+    const ToolRun run = runTool({QStringLiteral("dump"), writeFile(QStringLiteral("waarschuwing.lsr"), bytes)});
     QCOMPARE(run.exitCode, 0);
-    const QJsonObject guide = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject guide = QJsonDocument::fromJson(run.out.toUtf8()).object();
     QCOMPARE(guide.value(QStringLiteral("warnings")).toArray(), QJsonArray::fromStringList(warnings));
 }
 
-void tst_GuideCommands::dumpOfDamagedFileFails()
+void TestGuideCommands::dumpOfDamagedFileFails()
 {
     const QByteArray good = guideFileBytes(*sampleGuide(), 38);
     const QString path = writeFile(QStringLiteral("half.lsr"), good.left(good.size() / 2));
-    const Run run = tool({QStringLiteral("dump"), path});
+    const ToolRun run = runTool({QStringLiteral("dump"), path});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
-    QVERIFY(QString::fromUtf8(run.err).contains(
-        QStringLiteral("Het bestand \"%1\" is beschadigd en kan niet worden geladen.").arg(path)));
+    QVERIFY(run.err.contains(QStringLiteral("Het bestand \"%1\" is beschadigd en kan niet worden geladen.").arg(path)));
 }
 
-void tst_GuideCommands::roundtripKeepsBytes()
+void TestGuideCommands::roundtripKeepsBytes()
 {
     auto guide = sampleGuide();
     guide->filePath = m_dir.filePath(QStringLiteral("in.lsr"));
@@ -179,49 +155,49 @@ void tst_GuideCommands::roundtripKeepsBytes()
     QString error;
     QVERIFY(saveGuide(*guide, notifier, &error));
     const QString out = m_dir.filePath(QStringLiteral("out.lsr"));
-    const Run run = tool({QStringLiteral("roundtrip"), guide->filePath, out});
+    const ToolRun run = runTool({QStringLiteral("roundtrip"), guide->filePath, out});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(contentOf(out), contentOf(guide->filePath));
+    QCOMPARE(readFileBytes(out), readFileBytes(guide->filePath));
 }
 
-void tst_GuideCommands::roundtripUpgradesOldFile()
+void TestGuideCommands::roundtripUpgradesOldFile()
 {
     auto guide = sampleGuide();
     const QString in = writeFile(QStringLiteral("oud.lsr"), guideFileBytes(*guide, 20));
     const QString out = m_dir.filePath(QStringLiteral("nieuw.lsr"));
-    QCOMPARE(tool({QStringLiteral("roundtrip"), in, out}).exitCode, 0);
+    QCOMPARE(runTool({QStringLiteral("roundtrip"), in, out}).exitCode, 0);
     RecordingNotifier notifier;
     const GuideLoadResult old = loadGuide(in, notifier);
     const GuideLoadResult upgraded = loadGuide(out, notifier);
     QVERIFY(old.ok() && upgraded.ok());
     QVERIFY(notifier.isEmpty());
-    QVERIFY(contentOf(out).startsWith(GuideBytes().int32(38).bytes()));
+    QVERIFY(readFileBytes(out).startsWith(GuideBytes().int32(38).bytes()));
     QCOMPARE(guideFileBytes(*upgraded.guide, 38), guideFileBytes(*old.guide, 38));
 }
 
-void tst_GuideCommands::roundtripFailureIsReported()
+void TestGuideCommands::roundtripFailureIsReported()
 {
     const QString in = writeFile(QStringLiteral("bron.lsr"), guideFileBytes(*sampleGuide(), 38));
     const QString out = m_dir.filePath(QStringLiteral("geen-map/uit.lsr"));
-    const Run run = tool({QStringLiteral("roundtrip"), in, out});
+    const ToolRun run = runTool({QStringLiteral("roundtrip"), in, out});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY(QString::fromUtf8(run.err).contains(out));
+    QVERIFY(run.err.contains(out));
 }
 
-void tst_GuideCommands::wrongArgumentsShowUsage_data()
+void TestGuideCommands::wrongArgumentsShowUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("dump without file") << QStringList{QStringLiteral("dump")};
     QTest::newRow("roundtrip with one file") << QStringList{QStringLiteral("roundtrip"), QStringLiteral("a.lsr")};
 }
 
-void tst_GuideCommands::wrongArgumentsShowUsage()
+void TestGuideCommands::wrongArgumentsShowUsage()
 {
     QFETCH(QStringList, arguments);
-    const Run run = tool(arguments);
+    const ToolRun run = runTool(arguments);
     QCOMPARE(run.exitCode, 2);
-    QVERIFY(run.err.contains("usage: lesloper-tool " + arguments.first().toLatin1()));
+    QVERIFY(run.err.contains(QStringLiteral("usage: lesloper-tool ") + arguments.first()));
 }
 
-QTEST_GUILESS_MAIN(tst_GuideCommands)
+LESLOPER_TEST_GUILESS_MAIN(TestGuideCommands)
 #include "tst_guidecommands.moc"

@@ -1,10 +1,11 @@
 #include "document/guidefile.h"
 #include "document/tstartplanning.h"
 #include "util/recordingnotifier.h"
+#include "util/testmain.h"
+#include "util/toolrun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,32 +23,11 @@ private Q_SLOTS:
     void checkOfUnreadableGuide();
 
 private:
-    struct Run
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
-    static Run tool(const QStringList &arguments);
     QString path(const QString &name) const { return m_dir.filePath(name); }
     void saveGuideWith(const QString &name, const QList<std::pair<int, QString>> &items);
 
     QTemporaryDir m_dir;
 };
-
-tst_GuideToolCommands::Run tst_GuideToolCommands::tool(const QStringList &arguments)
-{
-    // Without a runtime folder Qt would fill stderr with a warning of its own.
-    static QTemporaryDir runtimeFolder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(LESLOPER_TOOL), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 // Items of the kind with the name in the field that kind starts; the caption is the name without its extension.
 void tst_GuideToolCommands::saveGuideWith(const QString &name, const QList<std::pair<int, QString>> &items)
@@ -73,7 +53,7 @@ void tst_GuideToolCommands::checkReportsLinkedGuidesAndGoesOn()
     damaged.close();
     saveGuideWith(u"a.lsr"_s, {{kindGuide, u"sub/b.lsr"_s}, {kindGuide, u"kapot.lsr"_s}, {kindMedia, u"a.wav"_s}});
 
-    const Run run = tool({u"check"_s, path(u"a.lsr"_s), u"--ini"_s, path(u"geen.ini"_s)});
+    const ToolRun run = runTool({u"check"_s, path(u"a.lsr"_s), u"--ini"_s, path(u"geen.ini"_s)});
     // The linked guide is named as the item stores it, the guide itself as it was given; a terminal escape in a
     // name is printed visibly.
     QCOMPARE(run.out, u"sub/b.lsr  b\\x1b[2J     b\\x1b[2J.wav\n"_s + path(u"a.lsr"_s) + u"  a     a.wav\n"_s);
@@ -88,7 +68,7 @@ void tst_GuideToolCommands::checkOfCleanGuidePrintsNothing()
     media.close();
     saveGuideWith(u"schoon.lsr"_s, {{kindMedia, u"er.wav"_s}});
 
-    const Run run = tool({u"check"_s, path(u"schoon.lsr"_s), u"--ini"_s, path(u"geen.ini"_s)});
+    const ToolRun run = runTool({u"check"_s, path(u"schoon.lsr"_s), u"--ini"_s, path(u"geen.ini"_s)});
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
@@ -96,11 +76,11 @@ void tst_GuideToolCommands::checkOfCleanGuidePrintsNothing()
 
 void tst_GuideToolCommands::checkOfUnreadableGuide()
 {
-    const Run run = tool({u"check"_s, path(u"bestaat-niet.lsr"_s)});
+    const ToolRun run = runTool({u"check"_s, path(u"bestaat-niet.lsr"_s)});
     QCOMPARE(run.exitCode, 3);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.contains(u"bestaat-niet.lsr"_s), qPrintable(run.err));
 }
 
-QTEST_GUILESS_MAIN(tst_GuideToolCommands)
+LESLOPER_TEST_GUILESS_MAIN(tst_GuideToolCommands)
 #include "tst_guidetoolcommands.moc"

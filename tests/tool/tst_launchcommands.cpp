@@ -1,10 +1,11 @@
 #include "document/guidefile.h"
 #include "document/tstartplanning.h"
 #include "util/recordingnotifier.h"
+#include "util/testfiles.h"
+#include "util/testmain.h"
+#include "util/toolrun.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,7 +13,7 @@ using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
 // lesloper-tool relative, settings and commandlines, run as the separate program that authors use.
-class tst_LaunchCommands : public QObject
+class TestLaunchCommands : public QObject
 {
     Q_OBJECT
 
@@ -28,42 +29,18 @@ private Q_SLOTS:
     void wrongArgumentsShowUsage();
 
 private:
-    struct Run
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
-    static Run tool(const QStringList &arguments);
     QString writeFile(const QString &name, const QByteArray &bytes);
 
     QTemporaryDir m_dir;
 };
 
-tst_LaunchCommands::Run tst_LaunchCommands::tool(const QStringList &arguments)
-{
-    // Without a runtime folder Qt would fill stderr with a warning of its own.
-    static QTemporaryDir runtimeFolder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(LESLOPER_TOOL), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString tst_LaunchCommands::writeFile(const QString &name, const QByteArray &bytes)
+QString TestLaunchCommands::writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
+    return writeFileBytes(path, bytes) ? path : QString();
 }
 
-void tst_LaunchCommands::relative_data()
+void TestLaunchCommands::relative_data()
 {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("target");
@@ -74,21 +51,21 @@ void tst_LaunchCommands::relative_data()
     QTest::newRow("posix") << u"/home/les/gids/guide.lsr"_s << u"/home/les/data/x.txs"_s << u"../data/x.txs"_s;
 }
 
-void tst_LaunchCommands::relative()
+void TestLaunchCommands::relative()
 {
     QFETCH(QString, base);
     QFETCH(QString, target);
     QFETCH(QString, expected);
-    const Run run = tool({u"relative"_s, base, target});
+    const ToolRun run = runTool({u"relative"_s, base, target});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, expected + u'\n');
 }
 
-void tst_LaunchCommands::settingsFromHandEditedFile()
+void TestLaunchCommands::settingsFromHandEditedFile()
 {
     const QString ini = writeFile(u"hand.ini"_s, "; school\r\n[Lesloper]\r\ntellix=Tools\\TELLIX.EXE\r\n"
                                                  "menulesloper=0\r\nbewaarrelatief=1\r\nGC=/opt/plotta/PLOTTA\r\n");
-    const Run run = tool({u"settings"_s, u"--ini"_s, ini});
+    const ToolRun run = runTool({u"settings"_s, u"--ini"_s, ini});
     QCOMPARE(run.exitCode, 0);
     const QString programFolder = QFileInfo(QStringLiteral(LESLOPER_TOOL)).absolutePath() + u'/';
     QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts),
@@ -105,9 +82,9 @@ void tst_LaunchCommands::settingsFromHandEditedFile()
                           u"lessonsProgramPath="_s + programFolder + u"QUIZZO"_s}));
 }
 
-void tst_LaunchCommands::settingsWithoutFileAreDefaults()
+void TestLaunchCommands::settingsWithoutFileAreDefaults()
 {
-    const Run run = tool({u"settings"_s, u"--ini"_s, m_dir.filePath(u"none.ini"_s)});
+    const ToolRun run = runTool({u"settings"_s, u"--ini"_s, m_dir.filePath(u"none.ini"_s)});
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 16);
@@ -116,7 +93,7 @@ void tst_LaunchCommands::settingsWithoutFileAreDefaults()
         QVERIFY2(lines.contains(line), qPrintable(line));
 }
 
-void tst_LaunchCommands::commandLinesInStartOrder()
+void TestLaunchCommands::commandLinesInStartOrder()
 {
     auto guide = defaultNewGuide();
     guide->root->children.clear();
@@ -137,7 +114,7 @@ void tst_LaunchCommands::commandLinesInStartOrder()
     QVERIFY2(saveGuide(*guide, notifier, &error), qPrintable(error));
     const QString ini = writeFile(u"programs.ini"_s, "[LESLOPER]\nTELLIX=/prog/TELLIX.EXE\nKAART=/prog/ATLONA\n");
 
-    const Run run = tool({u"commandlines"_s, guide->filePath, u"--ini"_s, ini});
+    const ToolRun run = runTool({u"commandlines"_s, guide->filePath, u"--ini"_s, ini});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     const QString folder = m_dir.path() + u'/';
@@ -148,16 +125,16 @@ void tst_LaunchCommands::commandLinesInStartOrder()
                      u"Tellix 2\t1\t/prog/TELLIX.EXE      TIJDSCONTROLE L23 W40 T15 H35 NOSHOW"_s, u"Niets\t0\t"_s}));
 }
 
-void tst_LaunchCommands::commandLinesOfUnreadableGuide()
+void TestLaunchCommands::commandLinesOfUnreadableGuide()
 {
     const QString damaged = writeFile(u"kapot.lsr"_s, "\x26\x00");
-    const Run run = tool({u"commandlines"_s, damaged, u"--ini"_s, m_dir.filePath(u"none.ini"_s)});
+    const ToolRun run = runTool({u"commandlines"_s, damaged, u"--ini"_s, m_dir.filePath(u"none.ini"_s)});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(damaged), qPrintable(run.err));
     QCOMPARE(run.out, QString());
 }
 
-void tst_LaunchCommands::commandLinesShowControlCharacters()
+void TestLaunchCommands::commandLinesShowControlCharacters()
 {
     auto guide = defaultNewGuide();
     guide->root->children.clear();
@@ -169,12 +146,12 @@ void tst_LaunchCommands::commandLinesShowControlCharacters()
     QString error;
     QVERIFY2(saveGuide(*guide, notifier, &error), qPrintable(error));
 
-    const Run run = tool({u"commandlines"_s, guide->filePath, u"--ini"_s, m_dir.filePath(u"none.ini"_s)});
+    const ToolRun run = runTool({u"commandlines"_s, guide->filePath, u"--ini"_s, m_dir.filePath(u"none.ini"_s)});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, u"Twee\\nregels\\tmet tab\t3\tles\\x1b[2J\\x90.htm\n"_s);
 }
 
-void tst_LaunchCommands::wrongArgumentsShowUsage_data()
+void TestLaunchCommands::wrongArgumentsShowUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
@@ -184,13 +161,13 @@ void tst_LaunchCommands::wrongArgumentsShowUsage_data()
     QTest::newRow("commandlines, no guide") << QStringList{u"commandlines"_s};
 }
 
-void tst_LaunchCommands::wrongArgumentsShowUsage()
+void TestLaunchCommands::wrongArgumentsShowUsage()
 {
     QFETCH(QStringList, arguments);
-    const Run run = tool(arguments);
+    const ToolRun run = runTool(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.startsWith(u"usage: lesloper-tool "_s + arguments.first()), qPrintable(run.err));
 }
 
-QTEST_GUILESS_MAIN(tst_LaunchCommands)
+LESLOPER_TEST_GUILESS_MAIN(TestLaunchCommands)
 #include "tst_launchcommands.moc"

@@ -1,7 +1,9 @@
 #include "richtext/richtext.h"
+#include "util/testfiles.h"
+#include "util/testmain.h"
+#include "util/toolrun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -12,34 +14,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Run
+ToolRun convert(const QString &input, const QString &output)
 {
-    int exitCode = -1;
-    QString errors;
-};
-
-Run runTool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(LESLOPER_TOOL), QStringList{u"richtext"_s} + arguments);
-    process.waitForFinished(60000);
-    // Qt's own start-up notes (no runtime folder in a container) are not the tool's messages.
-    QStringList lines = QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    lines.removeIf([](const QString &line) { return line.startsWith(u"QStandardPaths:"_s); });
-    return {process.exitCode(), lines.join(u'\n')};
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return runTool({u"richtext"_s, input, output});
 }
 
 } // namespace
@@ -72,12 +49,13 @@ void TestRichTextCommand::convertsByTheOutputExtension()
     QFETCH(QByteArray, expectedStart);
     QTemporaryDir folder;
     const QString input = folder.filePath(u"in.rtf"_s);
-    write(input,
-          "{\\rtf1\\ansi Hallo w\\'e9reld\\par {\\field{\\*\\fldinst HYPERLINK \"https://x.nl/\"}{\\fldrslt link}}}");
-    const Run run = runTool({input, folder.filePath(output)});
-    QCOMPARE(run.errors, QString());
+    QVERIFY(writeFileBytes(
+        input,
+        "{\\rtf1\\ansi Hallo w\\'e9reld\\par {\\field{\\*\\fldinst HYPERLINK \"https://x.nl/\"}{\\fldrslt link}}}"));
+    const ToolRun run = convert(input, folder.filePath(output));
+    QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
-    const QByteArray written = contents(folder.filePath(output));
+    const QByteArray written = readFileBytes(folder.filePath(output));
     QVERIFY2(written.startsWith(expectedStart), written.left(80).constData());
     if (output.endsWith(u".rvf"_s)) {
         // The converted file reads back as the same text with the link target in place.
@@ -92,27 +70,27 @@ void TestRichTextCommand::convertsWhatCanBeReadOfADamagedFile()
 {
     QTemporaryDir folder;
     const QString input = folder.filePath(u"cut.rvf"_s);
-    write(input, "-8 1 3\r\n0 1 0 0 0 0\r\nKept\r\n-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n\xFF\xFF");
-    const Run run = runTool({input, folder.filePath(u"out.txt"_s)});
+    QVERIFY(writeFileBytes(input, "-8 1 3\r\n0 1 0 0 0 0\r\nKept\r\n-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n\xFF\xFF"));
+    const ToolRun run = convert(input, folder.filePath(u"out.txt"_s));
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.errors.contains(u"niet helemaal"_s), qPrintable(run.errors));
-    QCOMPARE(contents(folder.filePath(u"out.txt"_s)), QByteArray("Kept"));
+    QVERIFY2(run.err.contains(u"niet helemaal"_s), qPrintable(run.err));
+    QCOMPARE(readFileBytes(folder.filePath(u"out.txt"_s)), QByteArray("Kept"));
 }
 
 void TestRichTextCommand::refusesUnknownOutputAndMissingInput()
 {
     QTemporaryDir folder;
     const QString input = folder.filePath(u"in.rtf"_s);
-    write(input, "{\\rtf1 x}");
-    Run run = runTool({input, folder.filePath(u"out.doc"_s)});
+    QVERIFY(writeFileBytes(input, "{\\rtf1 x}"));
+    ToolRun run = convert(input, folder.filePath(u"out.doc"_s));
     QCOMPARE(run.exitCode, 2);
-    QVERIFY(run.errors.contains(u"kies .rvf, .rtf, .html of .txt"_s));
+    QVERIFY(run.err.contains(u"kies .rvf, .rtf, .html of .txt"_s));
     QVERIFY(!QFile::exists(folder.filePath(u"out.doc"_s)));
-    run = runTool({folder.filePath(u"missing.rtf"_s), folder.filePath(u"out.rvf"_s)});
+    run = convert(folder.filePath(u"missing.rtf"_s), folder.filePath(u"out.rvf"_s));
     QCOMPARE(run.exitCode, 1);
-    QVERIFY(run.errors.startsWith(u"Kan "_s));
+    QVERIFY(run.err.startsWith(u"Kan "_s));
     QVERIFY(!QFile::exists(folder.filePath(u"out.rvf"_s)));
 }
 
-QTEST_MAIN(TestRichTextCommand)
+LESLOPER_TEST_MAIN(TestRichTextCommand)
 #include "tst_richtextcommand.moc"

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/linuxplatform.h"
 
 #include <QList>
 #include <QString>
 
 namespace Lesloper {
 
-// Records every call instead of starting or opening anything. Starts and opens succeed unless
-// setSucceeds(false); an empty command line starts nothing, as on every platform.
-class RecordingPlatform final : public Platform
+// Records every call and never beeps. By default it starts and opens nothing: a start or open succeeds
+// unless setSucceeds(false), and an empty command line starts nothing, as on every platform. Made with
+// Starts::ForReal it hands starts and opens on to the Linux platform, for tests that follow a command line
+// into a real process.
+class RecordingPlatform final : public LinuxPlatform
 {
 public:
+    enum class Starts { Recorded, ForReal };
     enum class CallKind { Start, Open, Beep };
 
     struct Call
@@ -20,6 +23,8 @@ public:
         QString target; // the command line, or the file or address opened
         QString workingFolder;
     };
+
+    explicit RecordingPlatform(Starts starts = Starts::Recorded) : m_startsForReal(starts == Starts::ForReal) {}
 
     bool startCommandLine(const QString &commandLine, const QString &workingFolder) override;
     bool openWithDesktop(const QString &fileOrAddress, const QString &workingFolder) override;
@@ -32,6 +37,7 @@ public:
 
 private:
     QList<Call> m_calls;
+    bool m_startsForReal;
     bool m_succeeds = true;
 };
 

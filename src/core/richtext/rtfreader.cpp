@@ -1,18 +1,16 @@
 #include "richtext/rtfreader.h"
 
 #include "richtext/codepage.h"
+#include "richtext/pictures.h"
 #include "richtext/richtext.h"
+#include "richtext/rtffield.h"
 #include "richtext/rtflexer.h"
-#include "richtext/rvfstylesheet.h"
 
-#include <QFont>
 #include <QTextDocument>
 
 namespace Lesloper {
 
 namespace {
-
-constexpr size_t MaxGroupDepth = 1000;
 
 struct Special
 {
@@ -29,6 +27,21 @@ constexpr Special SpecialCharacters[] = {{"tab", u'\t'},        {"line", QChar::
                                          {"zwj", 0x200D},       {"zwnj", 0x200C},
                                          {"ltrmark", 0x200E},   {"rtlmark", 0x200F}};
 
+// Destinations whose text is not part of the document, starred or not.
+bool isSkippedDestination(const QByteArray &word)
+{
+    static const char *const skipped[] = {
+        "stylesheet",   "info",    "header",     "headerl",  "headerr",   "headerf",  "footer",
+        "footerl",      "footerr", "footerf",    "footnote", "pntext",    "listtext", "nonshppict",
+        "nonesttables", "xe",      "tc",         "txe",      "rxe",       "revtbl",   "filetbl",
+        "bkmkstart",    "bkmkend", "annotation", "atnid",    "atnauthor", "objdata",  "objclass"};
+    for (const char *name : skipped) {
+        if (word == name)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool readRtf(const QByteArray &block, QTextDocument &document)
@@ -39,25 +52,19 @@ bool readRtf(const QByteArray &block, QTextDocument &document)
     return RtfReader(document).read(block);
 }
 
-RtfReader::RtfReader(QTextDocument &document) : m_document(document), m_main(QTextCursor(&document)) {}
+RtfReader::RtfReader(QTextDocument &document) : m_document(document), m_content(document, m_lists, m_table) {}
 
 bool RtfReader::read(const QByteArray &block)
 {
-    m_stack.push_back(State());
     RtfLexer lexer(block);
-    for (RtfToken token = lexer.next(); token.kind != RtfToken::Kind::End && m_ok; token = lexer.next())
+    for (RtfToken token = lexer.next(); token.kind != RtfToken::Kind::End && m_ok && !m_content.isDamaged();
+         token = lexer.next())
         handle(token, lexer);
     flushBytes();
-    flushText();
-    if (m_table)
-        leaveTable();
+    m_content.flush(m_groups.top().para);
+    m_content.finish();
     // A missing closing brace means the block was cut short.
-    return m_ok && m_stack.size() == 1;
-}
-
-DocumentBuilder &RtfReader::builder()
-{
-    return m_cell ? *m_cell : m_main;
+    return m_ok && !m_content.isDamaged() && m_groups.depth() == 0;
 }
 
 void RtfReader::handle(const RtfToken &token, RtfLexer &lexer)
@@ -96,31 +103,24 @@ void RtfReader::beginGroup()
 {
     flushBytes();
     m_skipCount = 0;
-    if (m_stack.size() >= MaxGroupDepth) {
+    if (!m_groups.push())
         m_ok = false;
-        return;
-    }
-    m_stack.push_back(m_stack.back());
-    m_stack.back().starred = false;
 }
 
 void RtfReader::endGroup()
 {
     flushBytes();
-    flushText(); // the paragraph it may start takes the properties of the group it was written in
+    m_content.flush(m_groups.top().para); // the paragraph it may start takes the properties of this group
     m_skipCount = 0;
-    if (m_stack.size() <= 1) {
-        m_ok = m_stack.size() == 1; // text after the closing brace is ignored
-        return;
-    }
-    const State closing = m_stack.back();
-    m_stack.pop_back();
-    State &parent = m_stack.back();
+    if (m_groups.depth() == 0)
+        return; // text after the closing brace is ignored
+    const RtfGroupState closing = m_groups.pop();
+    RtfGroupState &parent = m_groups.top();
     if (closing.destination == parent.destination)
         return;
     switch (closing.destination) {
     case Destination::FontTable:
-        finishFontEntry();
+        m_fonts.finishEntry();
         break;
     case Destination::Pict:
         finishPicture();
@@ -150,18 +150,16 @@ void RtfReader::controlSymbol(char symbol)
         addBytes(QByteArray(1, symbol));
         break;
     case '~':
-        flushBytes();
         addText(QString(QChar::Nbsp));
         break;
     case '_':
-        flushBytes();
         addText(QString(QChar(0x2011)));
         break;
     case '*':
-        m_stack.back().starred = true;
+        m_groups.top().starred = true;
         break;
     case '\n':
-        if (m_stack.back().destination == Destination::Text)
+        if (m_groups.top().destination == Destination::Text)
             endParagraph();
         break;
     default:
@@ -172,13 +170,13 @@ void RtfReader::controlSymbol(char symbol)
 void RtfReader::controlWord(const QByteArray &word, bool hasParameter, int parameter, RtfLexer &lexer)
 {
     flushBytes();
-    State &state = m_stack.back();
+    RtfGroupState &state = m_groups.top();
     if (word == "bin") {
         QByteArray bytes;
         if (!lexer.readBinary(hasParameter ? parameter : 0, bytes))
             m_ok = false;
         else if (state.destination == Destination::Pict)
-            m_pictureBinary += bytes;
+            m_picture.addBinary(bytes);
         return;
     }
     if (m_skipCount > 0) {
@@ -199,155 +197,13 @@ void RtfReader::controlWord(const QByteArray &word, bool hasParameter, int param
     } else if (state.destination == Destination::Text) {
         textWord(word, hasParameter, parameter);
     } else {
-        tableDefinitionWord(word, parameter);
+        definitionWord(word, parameter);
     }
 }
-
-void RtfReader::textWord(const QByteArray &word, bool hasParameter, int parameter)
-{
-    for (const Special &special : SpecialCharacters) {
-        if (word == special.word) {
-            addText(QString(QChar(special.character)));
-            return;
-        }
-    }
-    if (word == "ansicpg" && parameter > 0) {
-        m_defaultCodePage = parameter;
-    } else if (word == "deff") {
-        m_defaultFont = parameter;
-    } else if (word == "par") {
-        endParagraph();
-    } else if (word == "page") {
-        flushText();
-        if (m_paragraphOpen)
-            endParagraph();
-        m_stack.back().para.pageBreakBefore = true;
-    } else if (!charWord(word, hasParameter, parameter) && !paraWord(word, hasParameter, parameter)) {
-        tableWord(word, parameter);
-    }
-}
-
-// Words inside the font, colour, list and picture definitions.
-void RtfReader::tableDefinitionWord(const QByteArray &word, int parameter)
-{
-    switch (m_stack.back().destination) {
-    case Destination::FontTable:
-        fontTableWord(word, parameter);
-        break;
-    case Destination::ColorTable:
-        colorTableWord(word, parameter);
-        break;
-    case Destination::Pict:
-        pictureWord(word, parameter);
-        break;
-    case Destination::ListTable:
-    case Destination::ListOverride:
-        listTableWord(word, parameter);
-        break;
-    case Destination::Pn:
-        pnWord(word);
-        break;
-    default:
-        break;
-    }
-}
-
-void RtfReader::colorTableWord(const QByteArray &word, int parameter)
-{
-    const int value = qBound(0, parameter, 255);
-    if (word == "red")
-        m_colorEntry.setRed(value);
-    else if (word == "green")
-        m_colorEntry.setGreen(value);
-    else if (word == "blue")
-        m_colorEntry.setBlue(value);
-    else
-        return;
-    m_colorEntrySet = true;
-}
-
-void RtfReader::pictureWord(const QByteArray &word, int parameter)
-{
-    if (word == "jpegblip" || word == "pngblip" || word == "emfblip" || word == "wmetafile" || word == "dibitmap" ||
-        word == "wbitmap")
-        m_pictureKind = word;
-    else if (word == "picwgoal" || word == "pichgoal")
-        m_pictureGoal[word == "pichgoal"] = qBound(0, parameter, 1000000);
-    else if (word == "picscalex" || word == "picscaley")
-        m_pictureScale[word == "picscaley"] = qBound(1, parameter, 1000);
-}
-
-void RtfReader::listTableWord(const QByteArray &word, int parameter)
-{
-    const bool overrides = m_stack.back().destination == Destination::ListOverride;
-    if (word == "list")
-        m_currentLevels.clear();
-    else if (word == "levelnfc" && m_currentLevels.size() < 9)
-        m_currentLevels.append(parameter);
-    else if (word == "listid" && overrides)
-        m_overrideListId = parameter;
-    else if (word == "listid")
-        m_listLevels.insert(parameter, m_currentLevels);
-    else if (word == "ls" && overrides)
-        m_listOfOverride.insert(parameter, m_overrideListId);
-}
-
-void RtfReader::pnWord(const QByteArray &word)
-{
-    static const std::pair<const char *, int> pnStyles[] = {
-        {"pnlvlblt", QTextListFormat::ListDisc},      {"pndec", QTextListFormat::ListDecimal},
-        {"pnucltr", QTextListFormat::ListUpperAlpha}, {"pnlcltr", QTextListFormat::ListLowerAlpha},
-        {"pnucrm", QTextListFormat::ListUpperRoman},  {"pnlcrm", QTextListFormat::ListLowerRoman}};
-    for (const auto &[name, style] : pnStyles) {
-        if (word == name)
-            m_stack.back().para.pnStyle = style;
-    }
-}
-
-void RtfReader::startPicture()
-{
-    m_pictureHex.clear();
-    m_pictureBinary.clear();
-    m_pictureKind.clear();
-    m_pictureGoal[0] = m_pictureGoal[1] = 0;
-    m_pictureScale[0] = m_pictureScale[1] = 100;
-}
-
-void RtfReader::fontTableWord(const QByteArray &word, int parameter)
-{
-    if (word == "f") {
-        m_fontEntry = parameter;
-        m_fontName.clear();
-        m_fonts[m_fontEntry] = Font();
-    } else if (word == "fcharset" && m_fontEntry >= 0) {
-        m_fonts[m_fontEntry].codePage = (parameter == 1 || parameter == 2) ? 0 : codePageForCharset(parameter);
-    } else if (word == "cpg" && m_fontEntry >= 0) {
-        m_fonts[m_fontEntry].codePage = parameter;
-    }
-}
-
-namespace {
-
-// Destinations whose text is not part of the document, starred or not.
-bool isSkippedDestination(const QByteArray &word)
-{
-    static const char *const skipped[] = {
-        "stylesheet",   "info",    "header",     "headerl",  "headerr",   "headerf",  "footer",
-        "footerl",      "footerr", "footerf",    "footnote", "pntext",    "listtext", "nonshppict",
-        "nonesttables", "xe",      "tc",         "txe",      "rxe",       "revtbl",   "filetbl",
-        "bkmkstart",    "bkmkend", "annotation", "atnid",    "atnauthor", "objdata",  "objclass"};
-    for (const char *name : skipped) {
-        if (word == name)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 bool RtfReader::destinationWord(const QByteArray &word)
 {
-    State &state = m_stack.back();
+    RtfGroupState &state = m_groups.top();
     if (isSkippedDestination(word)) {
         state.destination = Destination::Skip;
     } else if (word == "fonttbl") {
@@ -357,7 +213,7 @@ bool RtfReader::destinationWord(const QByteArray &word)
         m_colors.clear();
     } else if (word == "pict") {
         state.destination = Destination::Pict;
-        startPicture();
+        m_picture = RtfPicture();
     } else if (word == "fldinst") {
         state.destination = Destination::FieldInstruction;
         m_fieldInstruction.clear();
@@ -378,6 +234,150 @@ bool RtfReader::destinationWord(const QByteArray &word)
         return word == "shppict" || word == "shprslt";
     }
     return true;
+}
+
+void RtfReader::textWord(const QByteArray &word, bool hasParameter, int parameter)
+{
+    for (const Special &special : SpecialCharacters) {
+        if (word == special.word) {
+            addText(QString(QChar(special.character)));
+            return;
+        }
+    }
+    RtfGroupState &state = m_groups.top();
+    if (word == "ansicpg" && parameter > 0) {
+        m_fonts.setDocumentCodePage(parameter);
+    } else if (word == "deff") {
+        m_fonts.setDefaultFont(parameter);
+    } else if (word == "par") {
+        endParagraph();
+    } else if (word == "page") {
+        m_content.breakPage(state.para, charFormat());
+    } else if (word == "cell") {
+        m_content.endCell(state.para);
+    } else if (word == "row") {
+        m_content.endRow(state.para);
+    } else if (word == "nestcell" || word == "nestrow") {
+        endParagraph(); // nested tables are flattened into the outer cell
+    } else if (!state.chars.applyWord(word, hasParameter, parameter) &&
+               !state.para.applyWord(word, hasParameter, parameter)) {
+        m_table.rowDefinitionWord(word, parameter, m_colors);
+    }
+}
+
+// Words inside the font, colour, list and picture definitions.
+void RtfReader::definitionWord(const QByteArray &word, int parameter)
+{
+    RtfGroupState &state = m_groups.top();
+    switch (state.destination) {
+    case Destination::FontTable:
+        m_fonts.word(word, parameter);
+        break;
+    case Destination::ColorTable:
+        m_colors.word(word, parameter);
+        break;
+    case Destination::Pict:
+        m_picture.word(word, parameter);
+        break;
+    case Destination::ListTable:
+    case Destination::ListOverride:
+        m_lists.word(word, parameter, state.destination == Destination::ListOverride);
+        break;
+    case Destination::Pn:
+        state.para.applyNumberingWord(word);
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfReader::addBytes(const QByteArray &bytes)
+{
+    switch (m_groups.top().destination) {
+    case Destination::Text:
+    case Destination::FontTable:
+    case Destination::FieldInstruction:
+        m_bytes += bytes;
+        break;
+    case Destination::ColorTable:
+        m_colors.addText(bytes);
+        break;
+    case Destination::Pict:
+        m_picture.addHexText(bytes);
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfReader::flushBytes()
+{
+    if (m_bytes.isEmpty())
+        return;
+    const QByteArray bytes = m_bytes;
+    m_bytes.clear();
+    const RtfGroupState &state = m_groups.top();
+    addText(decodeCodePage(bytes, state.destination == Destination::FontTable ? m_fonts.documentCodePage()
+                                                                              : m_fonts.codePage(state.chars.font)));
+}
+
+void RtfReader::addText(const QString &text)
+{
+    if (m_groups.depth() == 0)
+        return; // outside the document's group
+    RtfGroupState &state = m_groups.top();
+    switch (state.destination) {
+    case Destination::FontTable:
+        m_fonts.addText(text);
+        return;
+    case Destination::FieldInstruction:
+        m_fieldInstruction += text;
+        return;
+    case Destination::Text:
+        break;
+    default:
+        return;
+    }
+    if (!state.chars.hidden)
+        m_content.addText(text, charFormat(), state.para);
+}
+
+QTextCharFormat RtfReader::charFormat() const
+{
+    const RtfGroupState &state = m_groups.top();
+    QTextCharFormat format = state.chars.format(m_fonts, m_colors);
+    if (!state.linkTarget.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(state.linkTarget);
+    }
+    return format;
+}
+
+void RtfReader::endParagraph()
+{
+    m_content.endParagraph(m_groups.top().para, charFormat());
+}
+
+void RtfReader::finishFieldInstruction()
+{
+    const std::optional<QString> target = hyperlinkTarget(m_fieldInstruction);
+    RtfGroupState &field = m_groups.top();
+    field.fieldHasTarget = target.has_value();
+    field.fieldTarget = target.value_or(QString());
+}
+
+void RtfReader::finishPicture()
+{
+    const QByteArray bytes = m_picture.fileBytes();
+    RtfGroupState &state = m_groups.top();
+    if (bytes.isEmpty() || state.destination != Destination::Text)
+        return;
+    QTextImageFormat format = pictureFormat(m_document, bytes, m_picture.displaySize());
+    if (!state.linkTarget.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(state.linkTarget);
+    }
+    m_content.addObject(format, state.para);
 }
 
 } // namespace Lesloper

@@ -23,8 +23,8 @@ void GuideLifecycle::startNew(int commentColumnWidth, int gapColumnWidth)
 GuideFileResult GuideLifecycle::open(const QString &fileName)
 {
     GuideLoadResult loaded = load(fileName);
-    if (!loaded.ok())
-        return {loaded.error};
+    if (!loaded.ok() || loaded.newerVersion)
+        return {loaded.error, loaded.newerVersion};
     replaceAll(std::move(loaded.guide));
     return {};
 }
@@ -57,8 +57,8 @@ GuideFileResult GuideLifecycle::saveAs(const QString &fileName)
 GuideFileResult GuideLifecycle::enter(const QString &fileName)
 {
     GuideLoadResult loaded = load(fileName);
-    if (!loaded.ok())
-        return {loaded.error};
+    if (!loaded.ok() || loaded.newerVersion)
+        return {loaded.error, loaded.newerVersion};
     Q_EMIT aboutToChange();
     m_guides.enter(std::move(loaded.guide));
     if (m_tracking) {

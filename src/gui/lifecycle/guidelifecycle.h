@@ -20,8 +20,11 @@ struct InstallationSettings;
 struct GuideFileResult
 {
     QString error;
+    // The file was written by a later version of the program: the warning has been given and the current
+    // guide stays, rather than giving way to an empty default guide.
+    bool newerVersion = false;
 
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return error.isEmpty() && !newerVersion; }
 };
 
 // The life of the current guide, without widgets: a new guide, opening and saving one, entering a linked

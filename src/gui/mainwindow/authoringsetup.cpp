@@ -19,7 +19,9 @@
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/guidetoolcommands.h"
+#include "mainwindow/mainmenus.h"
 #include "mainwindow/tstarterform.h"
+#include "mainwindow/unsavedmark.h"
 #include "widgets/guidemodel.h"
 #include "widgets/guidestyle.h"
 #include "widgets/messagebox.h"
@@ -31,8 +33,8 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QShortcut>
 #include <QTreeView>
+#include <QUndoStack>
 
 namespace Lesloper {
 
@@ -94,8 +96,29 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
     for (const auto changed : {&GuideLifecycle::replaced, &GuideLifecycle::entered, &GuideLifecycle::left})
         connect(&lifecycle, changed, this, &AuthoringSetup::guideChanged);
     guideChanged();
-    connect(new QShortcut(QKeySequence::Save, &form), &QShortcut::activated, this, &AuthoringSetup::saveShortcut);
+    if (form.authoringMode()) {
+        new UnsavedMark(form, lifecycle, *form.guideModel(), *comments, this);
+        setupEditMenu();
+    }
     form.installEventFilter(this);
+}
+
+// The tree's own undo history, where desktop programs show it. The keys stay with the tree (see
+// ItemTreeEditor): as window shortcuts they would take Ctrl+Z from the comment editor, so the entries only
+// show them.
+void AuthoringSetup::setupEditMenu()
+{
+    QMenu *edit = m_form.menus().addMenuAfterFile(QStringLiteral("Be&werken"));
+    edit->setObjectName(QStringLiteral("Bewerken1"));
+    QUndoStack *history = m_treeEditor->undoStack();
+    QAction *undo = edit->addAction(QStringLiteral("Ongedaan maken\tCtrl+Z"), m_treeEditor, &ItemTreeEditor::undo);
+    undo->setObjectName(QStringLiteral("Ongedaanmaken1"));
+    QAction *redo = edit->addAction(QStringLiteral("Opnieuw\tCtrl+Y"), m_treeEditor, &ItemTreeEditor::redo);
+    redo->setObjectName(QStringLiteral("Opnieuw1"));
+    undo->setEnabled(history->canUndo());
+    redo->setEnabled(history->canRedo());
+    connect(history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
 }
 
 AuthoringSetup::~AuthoringSetup() = default;
@@ -229,30 +252,9 @@ void AuthoringSetup::PlekBasissoftware1Click(const QString &commandCaption)
     Lesloper::PlekBasissoftware1Click(*m_baseSoftware, m_form.settings(), commandCaption, iniPath(), m_notifier);
 }
 
-void AuthoringSetup::saveShortcut()
-{
-    if (!m_form.authoringMode())
-        return;
-    m_form.display().afsluitenstarter();
-    m_form.commands().Bewaar1Click();
-}
-
 bool AuthoringSetup::mayClose()
 {
-    if (!m_form.authoringMode() || m_form.lifecycle().guides().isLinked())
-        return true;
-    m_form.display().afsluitenstarter();
-    if (!m_form.lifecycle().hasUnsavedChanges())
-        return true;
-    const auto answer = messageBox(QStringLiteral("De lesloper is gewijzigd. Wijzigingen bewaren?"), QString(),
-                                   MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::No)
-        return true;
-    if (answer != QMessageBox::Yes)
-        return false;
-    m_form.commands().Bewaar1Click();
-    // A save that failed or was cancelled must not lose the changes after all.
-    return !m_form.lifecycle().hasUnsavedChanges();
+    return m_form.commands().mayDiscardChanges();
 }
 
 bool AuthoringSetup::eventFilter(QObject *watched, QEvent *event)

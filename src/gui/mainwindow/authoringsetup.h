@@ -45,7 +45,6 @@ public:
     void Tekstopdracht1Click();
     void Relatievepaden1Click();
     void PlekBasissoftware1Click(const QString &commandCaption);
-    void saveShortcut();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,6 +52,7 @@ protected:
 private:
     void setupBuildPage();
     void setupPopupMenu();
+    void setupEditMenu();
     void connectCommands();
     void connectCommand(MainAction id, const std::function<void()> &handler);
     void guideChanged();

@@ -9,7 +9,8 @@ bool reportIfFailed(const GuideFileResult &result)
 {
     if (result.ok())
         return false;
-    messageBox(result.error, QString(), MessageType::Error, QMessageBox::Ok);
+    if (!result.error.isEmpty())
+        messageBox(result.error, QString(), MessageType::Error, QMessageBox::Ok);
     return true;
 }
 

@@ -89,6 +89,7 @@ void FormStartUp::loadArgumentGuides()
 
 void FormStartUp::applyAuthorMode()
 {
+    m_parts.menus.showAuthorMenus();
     m_display.vultreeview(*m_parts.pages.TreeView1());
     m_display.prepareform();
     m_display.afsluitenstarter();

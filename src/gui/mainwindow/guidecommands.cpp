@@ -9,6 +9,7 @@
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/studentview.h"
+#include "widgets/messagebox.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -32,6 +33,8 @@ GuideCommands::GuideCommands(const FormParts &parts, GuideDisplay &display, QObj
 void GuideCommands::Nieuw1Click()
 {
     m_display.afsluitenstarter();
+    if (!mayDiscardChanges())
+        return;
     m_parts.pages.leaveFrontPage();
     m_parts.pages.selectTab(FormPages::Page::Build);
     const StudentViewSizes sizes = m_parts.pages.studentView()->sizes();
@@ -44,6 +47,8 @@ void GuideCommands::Nieuw1Click()
 void GuideCommands::Open1Click()
 {
     m_display.afsluitenstarter();
+    if (!mayDiscardChanges())
+        return;
     const QString fileName = m_parts.environment.chooseGuideToOpen(&m_parts.window, m_parts.lifecycle.current().folder);
     if (fileName.isEmpty())
         return;
@@ -101,8 +106,32 @@ void GuideCommands::planningbewaren()
 
 void GuideCommands::showSaveOutcome(const GuideFileResult &result)
 {
-    reportIfFailed(result);
-    m_parts.window.setWindowTitle(windowCaption(m_parts.lifecycle.current())); // a new name shows at once
+    m_display.showTitle(); // a new name shows at once
+    if (result.ok())
+        return;
+    // The work must be able to go somewhere else when its own folder is read-only or its disk is full.
+    const auto answer = messageBox(result.error + QStringLiteral("\n\nDe lesloper op een andere plaats bewaren?"),
+                                   QString(), MessageType::Error, QMessageBox::Save | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        Bewaarals1Click();
+}
+
+bool GuideCommands::mayDiscardChanges()
+{
+    if (!m_parts.session.authoringMode || m_parts.lifecycle.guides().isLinked())
+        return true;
+    m_display.afsluitenstarter();
+    if (!m_parts.lifecycle.hasUnsavedChanges())
+        return true;
+    const auto answer = messageBox(QStringLiteral("De lesloper is gewijzigd. Wijzigingen bewaren?"), QString(),
+                                   MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No)
+        return true;
+    if (answer != QMessageBox::Yes)
+        return false;
+    Bewaar1Click();
+    // A save that failed or was cancelled must not lose the changes after all.
+    return !m_parts.lifecycle.hasUnsavedChanges();
 }
 
 void GuideCommands::Hoofdmenu1Click()

@@ -24,6 +24,9 @@ public:
     void Bewaarals1Click();
     void planningbewaren();
     void Hoofdmenu1Click();
+    // Before the guide is closed or replaced: when it holds unsaved changes, the author is asked whether to
+    // save them. False when the guide must stay (the author cancelled, or the work could not be saved).
+    bool mayDiscardChanges();
 
 private:
     void showOpenedGuide();

@@ -83,7 +83,7 @@ void GuideDisplay::prepform()
     studentView->setBackgroundPicture(m_background.update(guide.backgroundBmp, guide.backgroundJpeg));
     m_parts.pages.buildPage()->applyGuide(guide);
     m_parts.menus.setLogbookTicks(guide.logbookOn);
-    m_parts.window.setWindowTitle(windowCaption(guide));
+    showTitle();
     toonklok();
     toonkop();
     FormResize();
@@ -275,6 +275,13 @@ void GuideDisplay::captureLayout(tstartplanning &guide) const
         }
     }
     guide.logbookOn = m_parts.menus.isLogbookTicked();
+}
+
+void GuideDisplay::showTitle()
+{
+    // Authors see a "*" before the name while the guide holds unsaved changes (see windowModified).
+    const QString marker = m_parts.session.authoringMode ? QStringLiteral("[*]") : QString();
+    m_parts.window.setWindowTitle(marker + windowCaption(m_parts.lifecycle.current()));
 }
 
 } // namespace Lesloper

@@ -42,6 +42,8 @@ public:
     void afsluitenstarter();
     void afsluitenstarter2();
     void vultreeview(QTreeView &view);
+    // The window's title: the guide's name, in author mode with room for the unsaved-changes mark.
+    void showTitle();
     void rebuildStudentList();
     void selectFirstRow(QTreeView &view);
     void Origineleposities1Click();

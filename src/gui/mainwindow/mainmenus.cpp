@@ -1,6 +1,7 @@
 #include "mainwindow/mainmenus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -23,13 +24,18 @@ MainMenus::MainMenus(QMenuBar &bar) : m_bar(bar)
 void MainMenus::setupFileMenu()
 {
     QMenu *file = m_bar.addMenu(QStringLiteral("&Bestand"));
-    addCommand(file, QStringLiteral("Nieuw"), MainAction::Nieuw1);
-    addCommand(file, QStringLiteral("Open"), MainAction::Open1);
-    // Saving is reached through the zip command, which checks the files first.
-    addCommand(file, QStringLiteral("Bewaar"), MainAction::Bewaar1)->setVisible(false);
-    addCommand(file, QStringLiteral("Bewaar als"), MainAction::Bewaarals1)->setVisible(false);
+    addCommand(file, QStringLiteral("Nieuw"), MainAction::Nieuw1)->setShortcut(QKeySequence::New);
+    addCommand(file, QStringLiteral("Open"), MainAction::Open1)->setShortcut(QKeySequence::Open);
+    // Students never save; authors find saving where every program has it (showAuthorMenus).
+    QAction *save = addCommand(file, QStringLiteral("Bewaar"), MainAction::Bewaar1);
+    save->setShortcut(QKeySequence::Save);
+    save->setVisible(false);
+    QAction *saveAs = addCommand(file, QStringLiteral("Bewaar als..."), MainAction::Bewaarals1);
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveAs->setVisible(false);
     file->addSeparator();
-    addCommand(file, QStringLiteral("Sluiten"), MainAction::Hoofdmenu1);
+    addCommand(file, QStringLiteral("Sluiten"), MainAction::Hoofdmenu1)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void MainMenus::setupAuthorOptionsMenu()
@@ -84,7 +90,7 @@ void MainMenus::setupStudentOptionsMenu()
 void MainMenus::setupHelpMenu()
 {
     QMenu *help = m_bar.addMenu(QStringLiteral("&Help"));
-    addCommand(help, QStringLiteral("Help"), MainAction::Help2);
+    addCommand(help, QStringLiteral("Help"), MainAction::Help2)->setShortcut(QKeySequence::HelpContents);
     addCommand(help, QStringLiteral("Info"), MainAction::Info1);
 }
 
@@ -124,6 +130,20 @@ void MainMenus::showStudentMenus()
                           m_checkMenu->menuAction()})
         menu->setVisible(false);
     action(MainAction::Opties1)->setVisible(true);
+}
+
+void MainMenus::showAuthorMenus()
+{
+    action(MainAction::Bewaar1)->setVisible(true);
+    action(MainAction::Bewaarals1)->setVisible(true);
+}
+
+QMenu *MainMenus::addMenuAfterFile(const QString &title)
+{
+    auto *menu = new QMenu(title, &m_bar);
+    const QList<QAction *> menus = m_bar.actions();
+    m_bar.insertMenu(menus.value(1), menu);
+    return menu;
 }
 
 void MainMenus::setLogbookTicks(bool on)

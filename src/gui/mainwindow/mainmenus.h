@@ -8,6 +8,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QString;
 
 namespace Lesloper {
 
@@ -23,6 +24,10 @@ public:
 
     // Students keep "Bestand" without "Nieuw", their own "Opties" and "Help".
     void showStudentMenus();
+    // Authors also see "Bewaar" and "Bewaar als...".
+    void showAuthorMenus();
+    // A menu of its own right after "Bestand", as desktop programs place "Bewerken".
+    QMenu *addMenuAfterFile(const QString &title);
     void setLogbookTicks(bool on);
     bool isLogbookTicked() const;
 

@@ -45,6 +45,7 @@ public:
     FormPages &pages() const { return *m_pages; }
     GuideDisplay &display() const { return *m_display; }
     GuideCommands &commands() const { return *m_commands; }
+    MainMenus &menus() const { return *m_menus; }
     ItemLauncher &launcher() const { return *m_launcher; }
     StudentListInput &studentInput() const { return *m_studentInput; }
     // Never null: every entry exists from the window's creation on.

@@ -1,14 +1,15 @@
 #include "document/atomicsave.h"
+#include "util/testfiles.h"
+#include "util/testmain.h"
 
 #include <QDir>
-#include <QFile>
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Lesloper;
 
-class tst_AtomicSave : public QObject
+class TestAtomicSave : public QObject
 {
     Q_OBJECT
 
@@ -18,27 +19,20 @@ private Q_SLOTS:
     void missingFolder();
 
 private:
-    QByteArray contentOf(const QString &path);
     QTemporaryDir m_dir;
 };
 
-QByteArray tst_AtomicSave::contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void tst_AtomicSave::replacesContent()
+void TestAtomicSave::replacesContent()
 {
     const QString path = m_dir.filePath(QStringLiteral("a.lsr"));
     QString error;
     QVERIFY(writeFileAtomically(path, QByteArray("oud en langer"), &error));
     QVERIFY(writeFileAtomically(path, QByteArray("nieuw"), &error));
-    QCOMPARE(contentOf(path), QByteArray("nieuw"));
+    QCOMPARE(readFileBytes(path), QByteArray("nieuw"));
     QVERIFY(error.isEmpty());
 }
 
-void tst_AtomicSave::failedWriteKeepsOldFile()
+void TestAtomicSave::failedWriteKeepsOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("b.lsr"));
@@ -52,12 +46,12 @@ void tst_AtomicSave::failedWriteKeepsOldFile()
         },
         &error);
     QVERIFY(!saved);
-    QCOMPARE(contentOf(path), QByteArray("goed"));
+    QCOMPARE(readFileBytes(path), QByteArray("goed"));
     QVERIFY(error.startsWith(QStringLiteral("Het bestand \"%1\" kan niet worden opgeslagen").arg(path)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(QStringLiteral("b.lsr")));
 }
 
-void tst_AtomicSave::missingFolder()
+void TestAtomicSave::missingFolder()
 {
     const QString path = m_dir.filePath(QStringLiteral("nergens/c.lsr"));
     QString error;
@@ -67,5 +61,5 @@ void tst_AtomicSave::missingFolder()
                              .arg(path, m_dir.filePath(QStringLiteral("nergens")))));
 }
 
-QTEST_GUILESS_MAIN(tst_AtomicSave)
+LESLOPER_TEST_GUILESS_MAIN(TestAtomicSave)
 #include "tst_atomicsave.moc"

@@ -1,10 +1,11 @@
 #include "document/datetimevalue.h"
+#include "util/testmain.h"
 
 #include <QTest>
 
 using namespace Lesloper;
 
-class tst_DateTimeValue : public QObject
+class TestDateTimeValue : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +14,7 @@ private Q_SLOTS:
     void conversions();
 };
 
-void tst_DateTimeValue::conversions_data()
+void TestDateTimeValue::conversions_data()
 {
     QTest::addColumn<QDateTime>("moment");
     QTest::addColumn<double>("value");
@@ -24,7 +25,7 @@ void tst_DateTimeValue::conversions_data()
     QTest::newRow("a minute") << QDateTime(QDate(2024, 3, 1), QTime(0, 1)) << 45352.0 + 1.0 / 1440;
 }
 
-void tst_DateTimeValue::conversions()
+void TestDateTimeValue::conversions()
 {
     QFETCH(QDateTime, moment);
     QFETCH(double, value);
@@ -32,5 +33,5 @@ void tst_DateTimeValue::conversions()
     QCOMPARE(fromDateTimeValue(value), moment);
 }
 
-QTEST_GUILESS_MAIN(tst_DateTimeValue)
+LESLOPER_TEST_GUILESS_MAIN(TestDateTimeValue)
 #include "tst_datetimevalue.moc"

@@ -2,6 +2,8 @@
 #include "document/guidereader.h"
 #include "util/guidebytes.h"
 #include "util/recordingnotifier.h"
+#include "util/testfiles.h"
+#include "util/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,7 @@
 
 using namespace Lesloper;
 
-class tst_GuideFile : public QObject
+class TestGuideFile : public QObject
 {
     Q_OBJECT
 
@@ -204,16 +206,15 @@ int openDescriptorsOf(const QString &path)
 
 } // namespace
 
-QString tst_GuideFile::writeFile(const QString &name, const QByteArray &bytes)
+QString TestGuideFile::writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!writeFileBytes(path, bytes))
         qFatal("cannot write the test file");
     return path;
 }
 
-void tst_GuideFile::newGuideDefaults()
+void TestGuideFile::newGuideDefaults()
 {
     const auto guide = newGuide(310, 55, true);
     QCOMPARE(guide->root->caption, QStringLiteral("Eerste opdracht"));
@@ -246,7 +247,7 @@ void tst_GuideFile::newGuideDefaults()
     QCOMPARE(guide->validUntil, defaultValidUntil);
 }
 
-void tst_GuideFile::newGuideSavedBytes()
+void TestGuideFile::newGuideSavedBytes()
 {
     auto guide = defaultNewGuide();
     guide->filePath = m_dir.filePath(QStringLiteral("nieuw.lsr"));
@@ -254,9 +255,7 @@ void tst_GuideFile::newGuideSavedBytes()
     QString error;
     QVERIFY(saveGuide(*guide, notifier, &error));
     QVERIFY(notifier.isEmpty());
-    QFile file(guide->filePath);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readFileBytes(guide->filePath);
     QCOMPARE(bytes.left(12), GuideBytes().int32(38).dateTime(50000.0).bytes());
     QCOMPARE(bytes.mid(12, 19), GuideBytes().int32(15).raw("Eerste opdracht").bytes());
     QCOMPARE(bytes.mid(31, 8), GuideBytes().int32(1).int32(39).bytes());
@@ -265,7 +264,7 @@ void tst_GuideFile::newGuideSavedBytes()
     QCOMPARE(guide->folder, m_dir.path() + QLatin1Char('/'));
 }
 
-void tst_GuideFile::fieldsByVersion_data()
+void TestGuideFile::fieldsByVersion_data()
 {
     QTest::addColumn<qint32>("version");
     for (qint32 version :
@@ -273,7 +272,7 @@ void tst_GuideFile::fieldsByVersion_data()
         QTest::addRow("v%d", version) << version;
 }
 
-void tst_GuideFile::fieldsByVersion()
+void TestGuideFile::fieldsByVersion()
 {
     QFETCH(qint32, version);
     auto guide = fullGuide();
@@ -297,7 +296,7 @@ void tst_GuideFile::fieldsByVersion()
     QCOMPARE(deep.commentTopHeight, version >= 38 ? 30 : read.commentTopHeight);
 }
 
-void tst_GuideFile::fontsOfOldFiles_data()
+void TestGuideFile::fontsOfOldFiles_data()
 {
     QTest::addColumn<qint32>("version");
     QTest::addColumn<QList<FontRecord>>("fonts"); // line1..3, listSubtitle, listTitle, itemList, commentTitle
@@ -320,7 +319,7 @@ void tst_GuideFile::fontsOfOldFiles_data()
     QTest::newRow("v27") << 27 << header + lists + QList<FontRecord>{stored->commentTitleFont};
 }
 
-void tst_GuideFile::fontsOfOldFiles()
+void TestGuideFile::fontsOfOldFiles()
 {
     QFETCH(qint32, version);
     QFETCH(QList<FontRecord>, fonts);
@@ -334,7 +333,7 @@ void tst_GuideFile::fontsOfOldFiles()
     QCOMPARE(g.line1Font.colour, fonts.first().colour);
 }
 
-void tst_GuideFile::legacyTextFormat_data()
+void TestGuideFile::legacyTextFormat_data()
 {
     QTest::addColumn<qint32>("version");
     QTest::addColumn<bool>("stored");
@@ -347,7 +346,7 @@ void tst_GuideFile::legacyTextFormat_data()
     QTest::newRow("v20 stores true") << 20 << true << true;
 }
 
-void tst_GuideFile::legacyTextFormat()
+void TestGuideFile::legacyTextFormat()
 {
     QFETCH(qint32, version);
     QFETCH(bool, stored);
@@ -360,7 +359,7 @@ void tst_GuideFile::legacyTextFormat()
     QCOMPARE(result.guide->legacyTextIsRtf, isRtf);
 }
 
-void tst_GuideFile::panelAdjustments_data()
+void TestGuideFile::panelAdjustments_data()
 {
     QTest::addColumn<qint32>("version");
     QTest::addColumn<qint32>("listPanelWidth");
@@ -382,7 +381,7 @@ void tst_GuideFile::panelAdjustments_data()
     QTest::newRow("v6 nothing stored") << 6 << 5 << 0 << 20 << 320 << 51 << 301;
 }
 
-void tst_GuideFile::panelAdjustments()
+void TestGuideFile::panelAdjustments()
 {
     QFETCH(qint32, version);
     QFETCH(qint32, listPanelWidth);
@@ -406,7 +405,7 @@ void tst_GuideFile::panelAdjustments()
         QCOMPARE(result.guide->root->commentColumnWidth, expectedColumn);
 }
 
-void tst_GuideFile::uncountedJpegTakesTheRest_data()
+void TestGuideFile::uncountedJpegTakesTheRest_data()
 {
     QTest::addColumn<qint32>("version");
     QTest::addColumn<bool>("withLeft");
@@ -415,7 +414,7 @@ void tst_GuideFile::uncountedJpegTakesTheRest_data()
     QTest::newRow("v6 background only") << 6 << false;
 }
 
-void tst_GuideFile::uncountedJpegTakesTheRest()
+void TestGuideFile::uncountedJpegTakesTheRest()
 {
     QFETCH(qint32, version);
     QFETCH(bool, withLeft);
@@ -438,7 +437,7 @@ void tst_GuideFile::uncountedJpegTakesTheRest()
     QVERIFY(notifier.isEmpty());
 }
 
-void tst_GuideFile::newerVersion()
+void TestGuideFile::newerVersion()
 {
     auto guide = fullGuide();
     QByteArray bytes = guideFileBytes(*guide, 38);
@@ -462,7 +461,7 @@ void tst_GuideFile::newerVersion()
     QVERIFY(g.filePath.isEmpty());
 }
 
-void tst_GuideFile::validity_data()
+void TestGuideFile::validity_data()
 {
     QTest::addColumn<double>("validUntil");
     QTest::addColumn<bool>("expired");
@@ -472,7 +471,7 @@ void tst_GuideFile::validity_data()
     QTest::newRow("tomorrow") << loadMoment + 1 << false;
 }
 
-void tst_GuideFile::validity()
+void TestGuideFile::validity()
 {
     QFETCH(double, validUntil);
     QFETCH(bool, expired);
@@ -498,7 +497,7 @@ void tst_GuideFile::validity()
     }
 }
 
-void tst_GuideFile::loadSetsNames()
+void TestGuideFile::loadSetsNames()
 {
     const QString path = writeFile(QStringLiteral("namen.lsr"), guideFileBytes(*fullGuide(), 38));
     const QString relative = QDir::current().relativeFilePath(path);
@@ -512,7 +511,7 @@ void tst_GuideFile::loadSetsNames()
     QVERIFY(!result.guide->returnItem);
 }
 
-void tst_GuideFile::fileIsClosedAfterLoad_data()
+void TestGuideFile::fileIsClosedAfterLoad_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray good = guideFileBytes(*fullGuide(), 38);
@@ -521,7 +520,7 @@ void tst_GuideFile::fileIsClosedAfterLoad_data()
     QTest::newRow("damaged") << good.left(good.size() / 2);
 }
 
-void tst_GuideFile::fileIsClosedAfterLoad()
+void TestGuideFile::fileIsClosedAfterLoad()
 {
     QFETCH(QByteArray, bytes);
     const QString path = writeFile(QStringLiteral("dicht.lsr"), bytes);
@@ -530,7 +529,7 @@ void tst_GuideFile::fileIsClosedAfterLoad()
     QCOMPARE(openDescriptorsOf(path), 0);
 }
 
-void tst_GuideFile::roundTripReproducesEveryField()
+void TestGuideFile::roundTripReproducesEveryField()
 {
     auto original = fullGuide();
     original->filePath = m_dir.filePath(QStringLiteral("rond.lsr"));
@@ -551,7 +550,7 @@ void tst_GuideFile::roundTripReproducesEveryField()
     QCOMPARE(second.readAll(), first.readAll());
 }
 
-void tst_GuideFile::damagedFiles_data()
+void TestGuideFile::damagedFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
@@ -584,7 +583,7 @@ void tst_GuideFile::damagedFiles_data()
     QTest::newRow("rights list cut short") << good.left(good.size() - 1);
 }
 
-void tst_GuideFile::damagedFiles()
+void TestGuideFile::damagedFiles()
 {
     QFETCH(QByteArray, bytes);
     const QString path = writeFile(QStringLiteral("kapot.lsr"), bytes);
@@ -595,14 +594,14 @@ void tst_GuideFile::damagedFiles()
     QVERIFY(notifier.isEmpty());
 }
 
-void tst_GuideFile::everyTruncationIsDamaged_data()
+void TestGuideFile::everyTruncationIsDamaged_data()
 {
     QTest::addColumn<qint32>("version");
     for (qint32 version : {38, 33, 20, 7, 1})
         QTest::addRow("v%d", version) << version;
 }
 
-void tst_GuideFile::everyTruncationIsDamaged()
+void TestGuideFile::everyTruncationIsDamaged()
 {
     QFETCH(qint32, version);
     const QByteArray bytes = guideFileBytes(*fullGuide(), version);
@@ -615,7 +614,7 @@ void tst_GuideFile::everyTruncationIsDamaged()
     QVERIFY(notifier.isEmpty());
 }
 
-void tst_GuideFile::missingFile()
+void TestGuideFile::missingFile()
 {
     const QString path = m_dir.filePath(QStringLiteral("bestaat-niet.lsr"));
     RecordingNotifier notifier;
@@ -626,7 +625,7 @@ void tst_GuideFile::missingFile()
     QVERIFY(notifier.isEmpty());
 }
 
-void tst_GuideFile::saveReplacesUnrepresentableCharacters()
+void TestGuideFile::saveReplacesUnrepresentableCharacters()
 {
     auto guide = fullGuide();
     guide->root->children.front()->caption = QStringLiteral("\u4E2D item");
@@ -649,7 +648,7 @@ void tst_GuideFile::saveReplacesUnrepresentableCharacters()
     QCOMPARE(reloaded.guide->line1Text, QStringLiteral("kop ?"));
 }
 
-void tst_GuideFile::saveFailureNamesFile()
+void TestGuideFile::saveFailureNamesFile()
 {
     auto guide = fullGuide();
     guide->filePath = m_dir.filePath(QStringLiteral("geen-map/gids.lsr"));
@@ -664,5 +663,5 @@ void tst_GuideFile::saveFailureNamesFile()
     QVERIFY(notifier.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_GuideFile)
+LESLOPER_TEST_GUILESS_MAIN(TestGuideFile)
 #include "tst_guidefile.moc"

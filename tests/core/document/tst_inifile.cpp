@@ -1,10 +1,11 @@
 #include "document/inifile.h"
+#include "util/testmain.h"
 
 #include <QTest>
 
 using namespace Lesloper;
 
-class tst_IniFile : public QObject
+class TestIniFile : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +16,7 @@ private Q_SLOTS:
     void setValueKeepsTheRest();
 };
 
-void tst_IniFile::value_data()
+void TestIniFile::value_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("key");
@@ -36,7 +37,7 @@ void tst_IniFile::value_data()
                                   << QStringLiteral("C:\\pl\u00F6tta");
 }
 
-void tst_IniFile::value()
+void TestIniFile::value()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, key);
@@ -47,7 +48,7 @@ void tst_IniFile::value()
         QCOMPARE(*value, expected);
 }
 
-void tst_IniFile::setValueKeepsTheRest_data()
+void TestIniFile::setValueKeepsTheRest_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("key");
@@ -85,7 +86,7 @@ void tst_IniFile::setValueKeepsTheRest_data()
         << QByteArray("[LESLOPER]\nGC=a[X]b\n");
 }
 
-void tst_IniFile::setValueKeepsTheRest()
+void TestIniFile::setValueKeepsTheRest()
 {
     QFETCH(QByteArray, before);
     QFETCH(QString, key);
@@ -96,5 +97,5 @@ void tst_IniFile::setValueKeepsTheRest()
     QCOMPARE(ini.toBytes(), after);
 }
 
-QTEST_GUILESS_MAIN(tst_IniFile)
+LESLOPER_TEST_GUILESS_MAIN(TestIniFile)
 #include "tst_inifile.moc"

@@ -3,6 +3,7 @@
 #include "document/streamwriter.h"
 #include "util/guidebytes.h"
 #include "util/recordingnotifier.h"
+#include "util/testmain.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -11,7 +12,7 @@
 
 using namespace Lesloper;
 
-class tst_ItemRecord : public QObject
+class TestItemRecord : public QObject
 {
     Q_OBJECT
 
@@ -123,7 +124,7 @@ QList<FieldRule> fieldRules()
 
 } // namespace
 
-void tst_ItemRecord::kindConversions_data()
+void TestItemRecord::kindConversions_data()
 {
     QTest::addColumn<qint32>("version");
     QTest::addColumn<qint32>("stored");
@@ -145,7 +146,7 @@ void tst_ItemRecord::kindConversions_data()
     QTest::newRow("v12 largest kind wraps") << 12 << INT32_MAX << INT32_MIN;
 }
 
-void tst_ItemRecord::kindConversions()
+void TestItemRecord::kindConversions()
 {
     QFETCH(qint32, version);
     QFETCH(qint32, stored);
@@ -159,14 +160,14 @@ void tst_ItemRecord::kindConversions()
     QVERIFY(notifier.isEmpty());
 }
 
-void tst_ItemRecord::fieldsByVersion_data()
+void TestItemRecord::fieldsByVersion_data()
 {
     QTest::addColumn<qint32>("version");
     for (qint32 version : {1, 2, 8, 10, 13, 15, 18, 19, 21, 22, 29, 30, 31, 32, 36, 37, 38})
         QTest::addRow("v%d", version) << version;
 }
 
-void tst_ItemRecord::fieldsByVersion()
+void TestItemRecord::fieldsByVersion()
 {
     QFETCH(qint32, version);
     const auto item = fullItem();
@@ -183,14 +184,14 @@ void tst_ItemRecord::fieldsByVersion()
     QCOMPARE(read->comment, item->comment);
 }
 
-void tst_ItemRecord::oldCommentPart_data()
+void TestItemRecord::oldCommentPart_data()
 {
     QTest::addColumn<bool>("withComment");
     QTest::newRow("with a comment") << true;
     QTest::newRow("without a comment") << false;
 }
 
-void tst_ItemRecord::oldCommentPart()
+void TestItemRecord::oldCommentPart()
 {
     QFETCH(bool, withComment);
     auto root = fullItem();
@@ -214,7 +215,7 @@ void tst_ItemRecord::oldCommentPart()
     QCOMPARE(read->children.at(1)->caption, QStringLiteral("kind 1"));
 }
 
-void tst_ItemRecord::writerMatchesCurrentLayout()
+void TestItemRecord::writerMatchesCurrentLayout()
 {
     auto root = fullItem();
     root->addChild(fullItem())->addChild(fullItem());
@@ -227,7 +228,7 @@ void tst_ItemRecord::writerMatchesCurrentLayout()
     QCOMPARE(bytes.toHex(' '), GuideBytes().item(*root, 38).bytes().toHex(' '));
 }
 
-void tst_ItemRecord::positionCheckMismatchGivesUpRecord()
+void TestItemRecord::positionCheckMismatchGivesUpRecord()
 {
     auto root = fullItem();
     auto sibling = fullItem();
@@ -263,7 +264,7 @@ void tst_ItemRecord::positionCheckMismatchGivesUpRecord()
     QCOMPARE(read->mapFile, root->mapFile);
 }
 
-void tst_ItemRecord::recordCopiedElsewhereFailsCheck()
+void TestItemRecord::recordCopiedElsewhereFailsCheck()
 {
     const QByteArray record = GuideBytes().item(*fullItem(), 38).bytes();
     RecordingNotifier notifier;
@@ -273,7 +274,7 @@ void tst_ItemRecord::recordCopiedElsewhereFailsCheck()
     QCOMPARE(notifier.texts(), QStringList(QStringLiteral("Fout bij laden")));
 }
 
-void tst_ItemRecord::nestingLimit_data()
+void TestItemRecord::nestingLimit_data()
 {
     QTest::addColumn<int>("depth");
     QTest::addColumn<bool>("readable");
@@ -281,7 +282,7 @@ void tst_ItemRecord::nestingLimit_data()
     QTest::newRow("one deeper") << maxItemDepth + 1 << false;
 }
 
-void tst_ItemRecord::nestingLimit()
+void TestItemRecord::nestingLimit()
 {
     QFETCH(int, depth);
     QFETCH(bool, readable);
@@ -297,7 +298,7 @@ void tst_ItemRecord::nestingLimit()
     QVERIFY(notifier.isEmpty());
 }
 
-void tst_ItemRecord::childCountThatCannotFit()
+void TestItemRecord::childCountThatCannotFit()
 {
     GuideBytes bytes;
     bytes.text(QStringLiteral("wortel")).int32(0x7FFFFFFF).int32(static_cast<qint32>(bytes.size() + 4));
@@ -309,5 +310,5 @@ void tst_ItemRecord::childCountThatCannotFit()
     QVERIFY(notifier.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_ItemRecord)
+LESLOPER_TEST_GUILESS_MAIN(TestItemRecord)
 #include "tst_itemrecord.moc"

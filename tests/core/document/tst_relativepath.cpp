@@ -1,12 +1,13 @@
 #include "document/relativepath.h"
 #include "document/tstarter.h"
 #include "document/tstartplanning.h"
+#include "util/testmain.h"
 
 #include <QTest>
 
 using namespace Lesloper;
 
-class tst_RelativePath : public QObject
+class TestRelativePath : public QObject
 {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ private Q_SLOTS:
     void wholeGuideReachesEveryItemAndIsStable();
 };
 
-void tst_RelativePath::makeRelative_data()
+void TestRelativePath::makeRelative_data()
 {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("target");
@@ -60,7 +61,7 @@ void tst_RelativePath::makeRelative_data()
         << QStringLiteral("http://www.example.nl/a.html");
 }
 
-void tst_RelativePath::makeRelative()
+void TestRelativePath::makeRelative()
 {
     QFETCH(QString, base);
     QFETCH(QString, target);
@@ -68,7 +69,7 @@ void tst_RelativePath::makeRelative()
     QCOMPARE(Lesloper::makeRelative(base, target), expected);
 }
 
-void tst_RelativePath::namesOnlyBecomeRelativeWhenAbsolute_data()
+void TestRelativePath::namesOnlyBecomeRelativeWhenAbsolute_data()
 {
     QTest::addColumn<QString>("filePath");
     QTest::addColumn<QString>("name");
@@ -84,7 +85,7 @@ void tst_RelativePath::namesOnlyBecomeRelativeWhenAbsolute_data()
     QTest::newRow("never saved") << QString() << QStringLiteral("/gids/x.txs") << QStringLiteral("/gids/x.txs");
 }
 
-void tst_RelativePath::namesOnlyBecomeRelativeWhenAbsolute()
+void TestRelativePath::namesOnlyBecomeRelativeWhenAbsolute()
 {
     QFETCH(QString, filePath);
     QFETCH(QString, name);
@@ -116,7 +117,7 @@ void fillAllNames(tstarter &item)
 
 } // namespace
 
-void tst_RelativePath::groupsConvertOnlyTheirFields_data()
+void TestRelativePath::groupsConvertOnlyTheirFields_data()
 {
     QTest::addColumn<bool>("files");
     QTest::addColumn<bool>("settingsFiles");
@@ -128,7 +129,7 @@ void tst_RelativePath::groupsConvertOnlyTheirFields_data()
     QTest::newRow("all") << true << true << true;
 }
 
-void tst_RelativePath::groupsConvertOnlyTheirFields()
+void TestRelativePath::groupsConvertOnlyTheirFields()
 {
     QFETCH(bool, files);
     QFETCH(bool, settingsFiles);
@@ -149,7 +150,7 @@ void tst_RelativePath::groupsConvertOnlyTheirFields()
     QCOMPARE(item.extraProgram, expect(program));
 }
 
-void tst_RelativePath::wholeGuideReachesEveryItemAndIsStable()
+void TestRelativePath::wholeGuideReachesEveryItemAndIsStable()
 {
     tstartplanning guide = savedGuide();
     tstarter *top = guide.root->addChild(newItem(guide, QStringLiteral("top")));
@@ -172,5 +173,5 @@ void tst_RelativePath::wholeGuideReachesEveryItemAndIsStable()
     QCOMPARE(second->mediaFile, QStringLiteral("D:\\films\\x.mpg"));
 }
 
-QTEST_GUILESS_MAIN(tst_RelativePath)
+LESLOPER_TEST_GUILESS_MAIN(TestRelativePath)
 #include "tst_relativepath.moc"

@@ -1,5 +1,7 @@
 #include "document/settings.h"
 #include "util/recordingnotifier.h"
+#include "util/testfiles.h"
+#include "util/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,7 @@
 
 using namespace Lesloper;
 
-class tst_Settings : public QObject
+class TestSettings : public QObject
 {
     Q_OBJECT
 
@@ -37,26 +39,23 @@ private:
     RecordingNotifier m_notifier;
 };
 
-void tst_Settings::init()
+void TestSettings::init()
 {
     QFile::remove(iniPath());
     m_notifier.clear();
 }
 
-void tst_Settings::writeIni(const QByteArray &bytes)
+void TestSettings::writeIni(const QByteArray &bytes)
 {
-    QFile file(iniPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(writeFileBytes(iniPath(), bytes));
 }
 
-QByteArray tst_Settings::readIni() const
+QByteArray TestSettings::readIni() const
 {
-    QFile file(iniPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFileBytes(iniPath());
 }
 
-void tst_Settings::missingFileGivesDefaults()
+void TestSettings::missingFileGivesDefaults()
 {
     const InstallationSettings settings = readSettings(iniPath(), m_dir.path());
     QCOMPARE(settings.programFolder, programFolder());
@@ -69,7 +68,7 @@ void tst_Settings::missingFileGivesDefaults()
     QVERIFY(!settings.defaultStoreRelative);
 }
 
-void tst_Settings::flags_data()
+void TestSettings::flags_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("showMainMenu");
@@ -83,7 +82,7 @@ void tst_Settings::flags_data()
     QTest::newRow("empty gives default") << QByteArray("MENULESLOPER=\nBEWAARRELATIEF=") << true << false;
 }
 
-void tst_Settings::flags()
+void TestSettings::flags()
 {
     QFETCH(QByteArray, line);
     QFETCH(bool, showMainMenu);
@@ -94,7 +93,7 @@ void tst_Settings::flags()
     QCOMPARE(settings.defaultStoreRelative, defaultStoreRelative);
 }
 
-void tst_Settings::handEditedFileSurvivesAWrite()
+void TestSettings::handEditedFileSurvivesAWrite()
 {
     const QByteArray ownLines = "; Instellingen van de school\r\n"
                                 "[Algemeen]\r\n"
@@ -126,7 +125,7 @@ void tst_Settings::handEditedFileSurvivesAWrite()
     QCOMPARE(readIni(), ownLines + missingKeys + laterSection);
 }
 
-void tst_Settings::newFileHoldsTheNineKeysInOrder()
+void TestSettings::newFileHoldsTheNineKeysInOrder()
 {
     QVERIFY(writeSettings(readSettings(iniPath(), programFolder()), iniPath(), m_notifier));
     QVERIFY(m_notifier.isEmpty());
@@ -135,7 +134,7 @@ void tst_Settings::newFileHoldsTheNineKeysInOrder()
                                    "QUIZBOUW=Quizbouw\n"));
 }
 
-void tst_Settings::writtenValuesComeBackAfterRestart()
+void TestSettings::writtenValuesComeBackAfterRestart()
 {
     InstallationSettings settings = readSettings(iniPath(), programFolder());
     settings.graphProgram = QStringLiteral("/opt/plotta/plotta");
@@ -154,7 +153,7 @@ void tst_Settings::writtenValuesComeBackAfterRestart()
     QVERIFY(m_notifier.isEmpty());
 }
 
-void tst_Settings::failedWriteKeepsValuesAndFile()
+void TestSettings::failedWriteKeepsValuesAndFile()
 {
     // A regular file where the settings file's folder should be: no write can succeed, not even as root.
     const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
@@ -171,7 +170,7 @@ void tst_Settings::failedWriteKeepsValuesAndFile()
     QCOMPARE(settings.statProgramPath, oldPath);
 }
 
-void tst_Settings::absoluteLocations_data()
+void TestSettings::absoluteLocations_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected"); // "@" stands for the program folder, "$" for the folder on PATH
@@ -188,7 +187,7 @@ void tst_Settings::absoluteLocations_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
-void tst_Settings::absoluteLocations()
+void TestSettings::absoluteLocations()
 {
     QFETCH(QString, stored);
     QFETCH(QString, expected);
@@ -216,7 +215,7 @@ void tst_Settings::absoluteLocations()
     QCOMPARE(result, expected);
 }
 
-void tst_Settings::fileBesideTheProgramInAnyCase_data()
+void TestSettings::fileBesideTheProgramInAnyCase_data()
 {
     QTest::addColumn<QString>("existing");
     QTest::addColumn<QString>("expected");
@@ -225,7 +224,7 @@ void tst_Settings::fileBesideTheProgramInAnyCase_data()
     QTest::newRow("copied from windows") << QStringLiteral("GUIDE.ini") << QStringLiteral("GUIDE.ini");
 }
 
-void tst_Settings::fileBesideTheProgramInAnyCase()
+void TestSettings::fileBesideTheProgramInAnyCase()
 {
     QFETCH(QString, existing);
     QFETCH(QString, expected);
@@ -237,5 +236,5 @@ void tst_Settings::fileBesideTheProgramInAnyCase()
     QCOMPARE(settingsFilePath(folder.path() + QLatin1Char('/')), folder.filePath(expected));
 }
 
-QTEST_GUILESS_MAIN(tst_Settings)
+LESLOPER_TEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -4,9 +4,11 @@
 #include <QPalette>
 #include <QTest>
 
+#include "util/testmain.h"
+
 using namespace Lesloper;
 
-class tst_StoredColour : public QObject
+class TestStoredColour : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +19,7 @@ private Q_SLOTS:
 };
 
 // Roles in colours no theme uses, so that a palette colour cannot pass for a fixed one.
-void tst_StoredColour::initTestCase()
+void TestStoredColour::initTestCase()
 {
     QPalette palette;
     palette.setColor(QPalette::Base, QColor(1, 2, 3));
@@ -27,7 +29,7 @@ void tst_StoredColour::initTestCase()
     QGuiApplication::setPalette(palette);
 }
 
-void tst_StoredColour::colours_data()
+void TestStoredColour::colours_data()
 {
     QTest::addColumn<qint64>("value");
     QTest::addColumn<ColourOwner>("owner");
@@ -51,12 +53,12 @@ void tst_StoredColour::colours_data()
     QTest::newRow("other high byte") << qint64(0x12345678) << document << QColor(0x78, 0x56, 0x34);
 }
 
-void tst_StoredColour::colours()
+void TestStoredColour::colours()
 {
     QFETCH(qint64, value);
     QFETCH(ColourOwner, owner);
     QTEST(colourFromStored(value, owner), "colour");
 }
 
-QTEST_MAIN(tst_StoredColour)
+LESLOPER_TEST_MAIN(TestStoredColour)
 #include "tst_storedcolour.moc"

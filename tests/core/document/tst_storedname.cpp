@@ -1,4 +1,5 @@
 #include "document/storedname.h"
+#include "util/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,7 @@ using namespace Lesloper;
 
 // A guide folder "Gids" beside a folder "Data", as a guide made on Windows would name them in any case, and
 // a Wine prefix "wine" whose C: holds a program and whose D: is mapped to "Data".
-class tst_StoredName : public QObject
+class TestStoredName : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +28,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void tst_StoredName::initTestCase()
+void TestStoredName::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Gids/Week 1")));
@@ -44,7 +45,7 @@ void tst_StoredName::initTestCase()
     }
 }
 
-void tst_StoredName::resolve_data()
+void TestStoredName::resolve_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected"); // relative to the temporary folder; empty: missing
@@ -68,14 +69,14 @@ void tst_StoredName::resolve_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
-void tst_StoredName::resolve()
+void TestStoredName::resolve()
 {
     QFETCH(QString, stored);
     QFETCH(QString, expected);
     QCOMPARE(resolveStoredName(stored, guideFolder()), expected.isEmpty() ? QString() : path(expected));
 }
 
-void tst_StoredName::expandKeepsMissingNamesAsFullPaths_data()
+void TestStoredName::expandKeepsMissingNamesAsFullPaths_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
@@ -88,7 +89,7 @@ void tst_StoredName::expandKeepsMissingNamesAsFullPaths_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
-void tst_StoredName::expandKeepsMissingNamesAsFullPaths()
+void TestStoredName::expandKeepsMissingNamesAsFullPaths()
 {
     QFETCH(QString, name);
     QFETCH(QString, expected);
@@ -97,5 +98,5 @@ void tst_StoredName::expandKeepsMissingNamesAsFullPaths()
     QCOMPARE(expandFileName(name, guideFolder()), expected);
 }
 
-QTEST_GUILESS_MAIN(tst_StoredName)
+LESLOPER_TEST_GUILESS_MAIN(TestStoredName)
 #include "tst_storedname.moc"

@@ -1,13 +1,15 @@
 #include "document/streamreader.h"
 #include "document/streamwriter.h"
+#include "util/failingdevice.h"
 #include "util/guidebytes.h"
+#include "util/testmain.h"
 
 #include <QBuffer>
 #include <QTest>
 
 using namespace Lesloper;
 
-class tst_StreamEncodings : public QObject
+class TestStreamEncodings : public QObject
 {
     Q_OBJECT
 
@@ -43,7 +45,7 @@ QByteArray written(const std::function<void(StreamWriter &)> &write)
 
 } // namespace
 
-void tst_StreamEncodings::readText_data()
+void TestStreamEncodings::readText_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -60,7 +62,7 @@ void tst_StreamEncodings::readText_data()
     QTest::newRow("short count") << QByteArray("\x01\x00", 2) << QString() << qint64(0) << true;
 }
 
-void tst_StreamEncodings::readText()
+void TestStreamEncodings::readText()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -72,7 +74,7 @@ void tst_StreamEncodings::readText()
     QCOMPARE(in.hasError(), error);
 }
 
-void tst_StreamEncodings::fontStyleAndPitch_data()
+void TestStreamEncodings::fontStyleAndPitch_data()
 {
     QTest::addColumn<qint32>("storedStyle");
     QTest::addColumn<qint32>("storedPitch");
@@ -86,7 +88,7 @@ void tst_StreamEncodings::fontStyleAndPitch_data()
     QTest::newRow("pitch in the low byte") << 2 << 0x7A02 << false << true << false << 2;
 }
 
-void tst_StreamEncodings::fontStyleAndPitch()
+void TestStreamEncodings::fontStyleAndPitch()
 {
     QFETCH(qint32, storedStyle);
     QFETCH(qint32, storedPitch);
@@ -113,7 +115,7 @@ void tst_StreamEncodings::fontStyleAndPitch()
     QCOMPARE(font.colour, 0x00FF00);
 }
 
-void tst_StreamEncodings::bitmapStructure_data()
+void TestStreamEncodings::bitmapStructure_data()
 {
     QTest::addColumn<QByteArray>("bitmap");
     QTest::addColumn<bool>("valid");
@@ -131,7 +133,7 @@ void tst_StreamEncodings::bitmapStructure_data()
     QTest::newRow("headers cut off") << good.left(10) << false;
 }
 
-void tst_StreamEncodings::bitmapStructure()
+void TestStreamEncodings::bitmapStructure()
 {
     QFETCH(QByteArray, bitmap);
     QFETCH(bool, valid);
@@ -144,7 +146,7 @@ void tst_StreamEncodings::bitmapStructure()
     }
 }
 
-void tst_StreamEncodings::jpegCount_data()
+void TestStreamEncodings::jpegCount_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("counted");
@@ -160,7 +162,7 @@ void tst_StreamEncodings::jpegCount_data()
         << GuideBytes().boolean(true).int32(jpeg.size() + 1).raw(jpeg).bytes() << true << QByteArray() << true;
 }
 
-void tst_StreamEncodings::jpegCount()
+void TestStreamEncodings::jpegCount()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, counted);
@@ -173,7 +175,7 @@ void tst_StreamEncodings::jpegCount()
         QCOMPARE(read.value(), jpeg);
 }
 
-void tst_StreamEncodings::errorIsSticky()
+void TestStreamEncodings::errorIsSticky()
 {
     StreamReader in(GuideBytes().int32(7).int32(99).raw("abc").bytes());
     in.readBytes(9);
@@ -186,7 +188,7 @@ void tst_StreamEncodings::errorIsSticky()
     QCOMPARE(in.position(), position);
 }
 
-void tst_StreamEncodings::blocksOutliveAndDetachFromTheData()
+void TestStreamEncodings::blocksOutliveAndDetachFromTheData()
 {
     QByteArray first, second;
     {
@@ -202,7 +204,7 @@ void tst_StreamEncodings::blocksOutliveAndDetachFromTheData()
     QCOMPARE(second, QByteArray("Tweede"));
 }
 
-void tst_StreamEncodings::writtenBytes_data()
+void TestStreamEncodings::writtenBytes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("expected");
@@ -221,14 +223,14 @@ void tst_StreamEncodings::writtenBytes_data()
     }) << GuideBytes().text(QStringLiteral("Arial")).int32(1).int32(-16).int32(0).int32(clWindowText).bytes();
 }
 
-void tst_StreamEncodings::writtenBytes()
+void TestStreamEncodings::writtenBytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, expected);
     QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
 }
 
-void tst_StreamEncodings::writerTracksPositionAndLossyFields()
+void TestStreamEncodings::writerTracksPositionAndLossyFields()
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -249,14 +251,13 @@ void tst_StreamEncodings::writerTracksPositionAndLossyFields()
                                              QStringLiteral("een bestandsnaam of tekst van item \"Kaart\"")}));
 }
 
-void tst_StreamEncodings::failingDeviceIsReported()
+void TestStreamEncodings::failingDeviceIsReported()
 {
-    QBuffer readOnly;
-    readOnly.open(QIODevice::ReadOnly);
-    StreamWriter out(readOnly);
+    FailingDevice device;
+    StreamWriter out(device);
     out.writeInt32(1);
     QVERIFY(!out.finish());
 }
 
-QTEST_GUILESS_MAIN(tst_StreamEncodings)
+LESLOPER_TEST_GUILESS_MAIN(TestStreamEncodings)
 #include "tst_streamencodings.moc"

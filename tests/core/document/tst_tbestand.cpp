@@ -1,5 +1,6 @@
 #include "document/datetimevalue.h"
 #include "document/tbestand.h"
+#include "util/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,7 @@
 
 using namespace Lesloper;
 
-class tst_tbestand : public QObject
+class TestTbestand : public QObject
 {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ private Q_SLOTS:
     void missingOrUnreadableFileGivesMessage();
 };
 
-void tst_tbestand::referenceOfExistingFile_data()
+void TestTbestand::referenceOfExistingFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("folder");
@@ -30,7 +31,7 @@ void tst_tbestand::referenceOfExistingFile_data()
     QTest::newRow("outside the guide's folder") << QStringLiteral("data/x.txs") << QStringLiteral("../data/");
 }
 
-void tst_tbestand::referenceOfExistingFile()
+void TestTbestand::referenceOfExistingFile()
 {
     QFETCH(QString, file);
     QFETCH(QString, folder);
@@ -52,7 +53,7 @@ void tst_tbestand::referenceOfExistingFile()
              QFileInfo(full).lastModified().toSecsSinceEpoch());
 }
 
-void tst_tbestand::missingOrUnreadableFileGivesMessage_data()
+void TestTbestand::missingOrUnreadableFileGivesMessage_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("makeUnreadable");
@@ -62,7 +63,7 @@ void tst_tbestand::missingOrUnreadableFileGivesMessage_data()
     QTest::newRow("unreadable") << QStringLiteral("geheim.txs") << true;
 }
 
-void tst_tbestand::missingOrUnreadableFileGivesMessage()
+void TestTbestand::missingOrUnreadableFileGivesMessage()
 {
     QFETCH(QString, name);
     QFETCH(bool, makeUnreadable);
@@ -81,5 +82,5 @@ void tst_tbestand::missingOrUnreadableFileGivesMessage()
     QVERIFY2(error.contains(full), qPrintable(error));
 }
 
-QTEST_GUILESS_MAIN(tst_tbestand)
+LESLOPER_TEST_GUILESS_MAIN(TestTbestand)
 #include "tst_tbestand.moc"

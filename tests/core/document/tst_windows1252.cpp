@@ -1,10 +1,11 @@
 #include "document/windows1252.h"
+#include "util/testmain.h"
 
 #include <QTest>
 
 using namespace Lesloper;
 
-class tst_Windows1252 : public QObject
+class TestWindows1252 : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +15,7 @@ private Q_SLOTS:
     void encode();
 };
 
-void tst_Windows1252::everyByteRoundTrips()
+void TestWindows1252::everyByteRoundTrips()
 {
     QByteArray all;
     for (int i = 0; i < 256; ++i)
@@ -24,7 +25,7 @@ void tst_Windows1252::everyByteRoundTrips()
     QVERIFY(!lossy);
 }
 
-void tst_Windows1252::encode_data()
+void TestWindows1252::encode_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -43,7 +44,7 @@ void tst_Windows1252::encode_data()
         << QStringLiteral("abcdefghijklmno\u4E2D") << QByteArray("abcdefghijklmno?") << true;
 }
 
-void tst_Windows1252::encode()
+void TestWindows1252::encode()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
@@ -55,5 +56,5 @@ void tst_Windows1252::encode()
         QCOMPARE(decodeWindows1252(bytes), text);
 }
 
-QTEST_GUILESS_MAIN(tst_Windows1252)
+LESLOPER_TEST_GUILESS_MAIN(TestWindows1252)
 #include "tst_windows1252.moc"

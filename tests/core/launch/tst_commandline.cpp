@@ -1,5 +1,6 @@
 #include "document/tstarter.h"
 #include "launch/commandline.h"
+#include "util/testmain.h"
 
 #include <QTest>
 
@@ -14,7 +15,7 @@ Q_DECLARE_METATYPE(ItemSetup)
 // Programs live in /prog and the guide in /gids, two folders that do not exist, so that every name expands
 // to a plain full path. In the expected lines "P" stands for the item's program and "G/" for the guide's
 // folder.
-class tst_CommandLine : public QObject
+class TestCommandLine : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +30,7 @@ private:
     static InstallationSettings settings();
 };
 
-InstallationSettings tst_CommandLine::settings()
+InstallationSettings TestCommandLine::settings()
 {
     InstallationSettings settings;
     settings.statProgramPath = u"/prog/TELLIX.EXE"_s;
@@ -40,7 +41,7 @@ InstallationSettings tst_CommandLine::settings()
     return settings;
 }
 
-void tst_CommandLine::quoteArg_data()
+void TestCommandLine::quoteArg_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -54,14 +55,14 @@ void tst_CommandLine::quoteArg_data()
     QTest::newRow("blanks only") << u"   "_s << QString();
 }
 
-void tst_CommandLine::quoteArg()
+void TestCommandLine::quoteArg()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(Lesloper::quoteArg(text), expected);
 }
 
-void tst_CommandLine::commandLine_data()
+void TestCommandLine::commandLine_data()
 {
     QTest::addColumn<ItemSetup>("setup");
     QTest::addColumn<QString>("expected");
@@ -137,7 +138,7 @@ void tst_CommandLine::commandLine_data()
     }
 }
 
-void tst_CommandLine::commandLine()
+void TestCommandLine::commandLine()
 {
     QFETCH(ItemSetup, setup);
     QFETCH(QString, expected);
@@ -160,7 +161,7 @@ void tst_CommandLine::commandLine()
     QCOMPARE(makeCommandLine(item, programs, flags, u"/gids/"_s), expected);
 }
 
-void tst_CommandLine::onlyLaterStartsOfTheSameProgramCarryTimeCheck()
+void TestCommandLine::onlyLaterStartsOfTheSameProgramCarryTimeCheck()
 {
     const InstallationSettings programs = settings();
     FirstLaunchFlags flags;
@@ -175,5 +176,5 @@ void tst_CommandLine::onlyLaterStartsOfTheSameProgramCarryTimeCheck()
     QVERIFY(flags.statLaunched && flags.graphLaunched && flags.mindMapLaunched && flags.mapLaunched);
 }
 
-QTEST_GUILESS_MAIN(tst_CommandLine)
+LESLOPER_TEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

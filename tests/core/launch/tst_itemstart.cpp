@@ -1,8 +1,9 @@
 #include "document/tstarter.h"
 #include "launch/commandline.h"
 #include "launch/itemstart.h"
-#include "platform/linuxplatform.h"
+#include "util/recordedarguments.h"
 #include "util/recordingplatform.h"
+#include "util/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
-class tst_ItemStart : public QObject
+class TestItemStart : public QObject
 {
     Q_OBJECT
 
@@ -28,13 +29,13 @@ private:
     InstallationSettings m_settings;
 };
 
-void tst_ItemStart::initTestCase()
+void TestItemStart::initTestCase()
 {
     QVERIFY(m_guideFolder.isValid());
     m_settings.statProgramPath = QStringLiteral(ARGRECORDER);
 }
 
-void tst_ItemStart::outcome_data()
+void TestItemStart::outcome_data()
 {
     QTest::addColumn<qint32>("kind");
     QTest::addColumn<bool>("platformSucceeds");
@@ -59,7 +60,7 @@ void tst_ItemStart::outcome_data()
     QTest::newRow("unknown kind") << qint32(42) << true << StartOutcome::NotStarted << -1 << QString();
 }
 
-void tst_ItemStart::outcome()
+void TestItemStart::outcome()
 {
     QFETCH(qint32, kind);
     QFETCH(bool, platformSucceeds);
@@ -88,7 +89,7 @@ void tst_ItemStart::outcome()
     QCOMPARE(call.workingFolder, m_guideFolder.path());
 }
 
-void tst_ItemStart::missingFolderStartsNothing()
+void TestItemStart::missingFolderStartsNothing()
 {
     tstarter item;
     item.kind = kindStatistics;
@@ -100,19 +101,9 @@ void tst_ItemStart::missingFolderStartsNothing()
     QVERIFY(!flags.statLaunched);
 }
 
-namespace {
-
-class TestPlatform final : public LinuxPlatform
-{
-public:
-    void beep() override {}
-};
-
-} // namespace
-
 // From the item through the settings, the command line and the platform to a process that writes down what
 // it received: names with spaces arrive as one argument, empty pieces as none.
-void tst_ItemStart::itemReachesARealProcess()
+void TestItemStart::itemReachesARealProcess()
 {
     QTemporaryDir guideFolder(QDir::tempPath() + u"/les map XXXXXX"_s);
     QVERIFY(QDir(guideFolder.path()).mkpath(u"Week 1"_s));
@@ -125,19 +116,16 @@ void tst_ItemStart::itemReachesARealProcess()
     item.statOnTopFile = u"tekst.rvf"_s;
     FirstLaunchFlags flags;
     flags.statLaunched = true;
-    TestPlatform platform;
+    RecordingPlatform platform(RecordingPlatform::Starts::ForReal);
 
     QCOMPARE(startItem(item, m_settings, flags, guideFolder.path() + u'/', platform), StartOutcome::Started);
 
-    QFile recorded(guideFolder.filePath(u"argrecorder.txt"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(recorded.exists(), 10000);
-    QVERIFY(recorded.open(QIODevice::ReadOnly));
     const QString folder = QDir(guideFolder.path()).canonicalPath();
-    QCOMPARE(QString::fromUtf8(recorded.readAll()).split(u'\n', Qt::SkipEmptyParts),
+    QCOMPARE(waitForRecordedArguments(guideFolder.path()),
              (QStringList{folder, u"2001"_s, guideFolder.filePath(u"Week 1/Opgave 1.TXS"_s),
                           guideFolder.filePath(u"tekst.rvf"_s), u"TIJDSCONTROLE"_s, u"L23"_s, u"W40"_s, u"T15"_s,
                           u"H35"_s}));
 }
 
-QTEST_GUILESS_MAIN(tst_ItemStart)
+LESLOPER_TEST_GUILESS_MAIN(TestItemStart)
 #include "tst_itemstart.moc"

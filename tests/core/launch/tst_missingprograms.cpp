@@ -3,6 +3,7 @@
 #include "document/tstartplanning.h"
 #include "launch/missingprograms.h"
 #include "util/recordingnotifier.h"
+#include "util/testmain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,7 +12,7 @@
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
-class tst_MissingPrograms : public QObject
+class TestMissingPrograms : public QObject
 {
     Q_OBJECT
 
@@ -39,7 +40,7 @@ tstartplanning guideWithItems(const QList<int> &kinds, const QList<int> &graphSe
 
 } // namespace
 
-void tst_MissingPrograms::search_data()
+void TestMissingPrograms::search_data()
 {
     QTest::addColumn<QList<int>>("kinds");
     QTest::addColumn<QList<int>>("graphSections");
@@ -72,7 +73,7 @@ void tst_MissingPrograms::search_data()
                                    << QStringList{tellix} << tellix << plotta;
 }
 
-void tst_MissingPrograms::search()
+void TestMissingPrograms::search()
 {
     QFETCH(QList<int>, kinds);
     QFETCH(QList<int>, graphSections);
@@ -113,7 +114,7 @@ void tst_MissingPrograms::search()
     QCOMPARE(settings.statProgramPath, stored.statProgramPath);
 }
 
-void tst_MissingPrograms::missesAreRemembered()
+void TestMissingPrograms::missesAreRemembered()
 {
     QStringList searched;
     const ProgramFinder find = rememberingMisses([&searched](const QString &name) {
@@ -128,5 +129,5 @@ void tst_MissingPrograms::missesAreRemembered()
     QCOMPARE(searched, (QStringList{u"TELLIX.EXE"_s, u"PLOTTA.EXE"_s, u"PLOTTA.EXE"_s, u"PLOTTA.EXE"_s}));
 }
 
-QTEST_GUILESS_MAIN(tst_MissingPrograms)
+LESLOPER_TEST_GUILESS_MAIN(TestMissingPrograms)
 #include "tst_missingprograms.moc"

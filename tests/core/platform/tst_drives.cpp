@@ -1,11 +1,12 @@
 #include "platform/drives.h"
+#include "util/testmain.h"
 
 #include <QFileInfo>
 #include <QTest>
 
 using namespace Lesloper;
 
-class tst_Drives : public QObject
+class TestDrives : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +16,7 @@ private Q_SLOTS:
     void drivesAreSearchableFolders();
 };
 
-void tst_Drives::fileSystemTypes_data()
+void TestDrives::fileSystemTypes_data()
 {
     QTest::addColumn<QByteArray>("type");
     QTest::addColumn<bool>("fixed");
@@ -30,14 +31,14 @@ void tst_Drives::fileSystemTypes_data()
     QTest::newRow("ssh") << QByteArray("fuse.sshfs") << false;
 }
 
-void tst_Drives::fileSystemTypes()
+void TestDrives::fileSystemTypes()
 {
     QFETCH(QByteArray, type);
     QFETCH(bool, fixed);
     QCOMPARE(isFixedFileSystemType(type), fixed);
 }
 
-void tst_Drives::drivesAreSearchableFolders()
+void TestDrives::drivesAreSearchableFolders()
 {
     const QStringList drives = fixedDrives();
     for (const QString &root : drives) {
@@ -47,5 +48,5 @@ void tst_Drives::drivesAreSearchableFolders()
     QCOMPARE(drives.count(), QSet<QString>(drives.begin(), drives.end()).size());
 }
 
-QTEST_GUILESS_MAIN(tst_Drives)
+LESLOPER_TEST_GUILESS_MAIN(TestDrives)
 #include "tst_drives.moc"

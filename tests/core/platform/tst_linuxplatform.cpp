@@ -1,4 +1,7 @@
 #include "platform/linuxplatform.h"
+#include "util/recordedarguments.h"
+#include "util/recordingplatform.h"
+#include "util/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 // The folder holds the executables "Bin/Tool" and "Tool2" and the film "Sub/Film.MPG". In expected values "@" stands
 // for that folder.
-class tst_LinuxPlatform : public QObject
+class TestLinuxPlatform : public QObject
 {
     Q_OBJECT
 
@@ -31,17 +34,7 @@ private:
     QTemporaryDir m_folder;
 };
 
-namespace {
-
-class TestPlatform final : public LinuxPlatform
-{
-public:
-    void beep() override {}
-};
-
-} // namespace
-
-void tst_LinuxPlatform::initTestCase()
+void TestLinuxPlatform::initTestCase()
 {
     QVERIFY(QDir(m_folder.path()).mkpath(u"Bin"_s));
     QVERIFY(QDir(m_folder.path()).mkpath(u"Sub"_s));
@@ -53,12 +46,12 @@ void tst_LinuxPlatform::initTestCase()
     }
 }
 
-QString tst_LinuxPlatform::expand(const QString &expected) const
+QString TestLinuxPlatform::expand(const QString &expected) const
 {
     return expected.startsWith(u'@') ? m_folder.path() + expected.mid(1) : expected;
 }
 
-void tst_LinuxPlatform::programToStart_data()
+void TestLinuxPlatform::programToStart_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("expected");
@@ -71,14 +64,14 @@ void tst_LinuxPlatform::programToStart_data()
     QTest::newRow("missing with folder part") << u"bin\\weg"_s << QString();
 }
 
-void tst_LinuxPlatform::programToStart()
+void TestLinuxPlatform::programToStart()
 {
     QFETCH(QString, program);
     QFETCH(QString, expected);
     QCOMPARE(Lesloper::programToStart(program, m_folder.path()), expand(expected));
 }
 
-void tst_LinuxPlatform::desktopUrl_data()
+void TestLinuxPlatform::desktopUrl_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("expected"); // empty: nothing to open
@@ -90,7 +83,7 @@ void tst_LinuxPlatform::desktopUrl_data()
     QTest::newRow("missing file") << u"weg.mpg"_s << QString();
 }
 
-void tst_LinuxPlatform::desktopUrl()
+void TestLinuxPlatform::desktopUrl()
 {
     QFETCH(QString, target);
     QFETCH(QString, expected);
@@ -99,23 +92,19 @@ void tst_LinuxPlatform::desktopUrl()
     QCOMPARE(url.isValid() ? url.toString() : QString(), expected);
 }
 
-void tst_LinuxPlatform::commandLineSplitsLikeWindowsWithoutShell()
+void TestLinuxPlatform::commandLineSplitsLikeWindowsWithoutShell()
 {
     QTemporaryDir folder;
-    TestPlatform platform;
+    RecordingPlatform platform(RecordingPlatform::Starts::ForReal);
     const QString commandLine =
         u"\""_s + QStringLiteral(ARGRECORDER) + u"\" \"a b\"  c \"\"\"q\"\"\" back\\slash $HOME;touch`x` *"_s;
     QVERIFY(platform.startCommandLine(commandLine, folder.path()));
-
-    QFile recorded(folder.filePath(u"argrecorder.txt"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(recorded.exists(), 10000);
-    QVERIFY(recorded.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(recorded.readAll()).split(u'\n', Qt::SkipEmptyParts),
+    QCOMPARE(waitForRecordedArguments(folder.path()),
              (QStringList{QDir(folder.path()).canonicalPath(), u"a b"_s, u"c"_s, u"\"q\""_s, u"back\\slash"_s,
                           u"$HOME;touch`x`"_s, u"*"_s}));
 }
 
-void tst_LinuxPlatform::nothingToStart_data()
+void TestLinuxPlatform::nothingToStart_data()
 {
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<bool>("warns");
@@ -126,15 +115,15 @@ void tst_LinuxPlatform::nothingToStart_data()
     QTest::newRow("not executable") << u"Sub\\Film.MPG"_s << true;
 }
 
-void tst_LinuxPlatform::nothingToStart()
+void TestLinuxPlatform::nothingToStart()
 {
     QFETCH(QString, commandLine);
     QFETCH(bool, warns);
     if (warns)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"."_s));
-    TestPlatform platform;
+    RecordingPlatform platform(RecordingPlatform::Starts::ForReal);
     QVERIFY(!platform.startCommandLine(commandLine, m_folder.path()));
 }
 
-QTEST_GUILESS_MAIN(tst_LinuxPlatform)
+LESLOPER_TEST_GUILESS_MAIN(TestLinuxPlatform)
 #include "tst_linuxplatform.moc"

@@ -1,4 +1,5 @@
 #include "platform/programsearch.h"
+#include "util/testmain.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,7 +14,7 @@ using namespace Qt::StringLiterals;
 // Trees are described as entries relative to a temporary folder: "a/b" a program modified now (a Windows
 // program when its name ends in ".exe", else an executable), "a/b@old" one from 2002, "a/b!" a data file
 // that is no program, "a/" a folder, "a->target" a symbolic link. The search runs over its "root" folder.
-class tst_ProgramSearch : public QObject
+class TestProgramSearch : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +66,7 @@ bool createTree(const QDir &base, const QStringList &entries)
 
 } // namespace
 
-void tst_ProgramSearch::find_data()
+void TestProgramSearch::find_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("name");
@@ -100,7 +101,7 @@ void tst_ProgramSearch::find_data()
                                     << u"root/x/\u00C9DITEUR"_s;
 }
 
-void tst_ProgramSearch::find()
+void TestProgramSearch::find()
 {
     QFETCH(QStringList, entries);
     QFETCH(QString, name);
@@ -111,7 +112,7 @@ void tst_ProgramSearch::find()
     QCOMPARE(hit, expected.isEmpty() ? QString() : dir.filePath(expected));
 }
 
-void tst_ProgramSearch::rootsInTurn()
+void TestProgramSearch::rootsInTurn()
 {
     QTemporaryDir dir;
     QVERIFY(createTree(QDir(dir.path()), {u"first/"_s, u"second/a/TELLIX.EXE"_s, u"third/TELLIX.EXE"_s}));
@@ -121,7 +122,7 @@ void tst_ProgramSearch::rootsInTurn()
              dir.filePath(QStringLiteral("second/a/TELLIX.EXE")));
 }
 
-void tst_ProgramSearch::progressAndCancel()
+void TestProgramSearch::progressAndCancel()
 {
     QTemporaryDir dir;
     QStringList entries;
@@ -147,5 +148,5 @@ void tst_ProgramSearch::progressAndCancel()
     QCOMPARE(calls, 2);
 }
 
-QTEST_GUILESS_MAIN(tst_ProgramSearch)
+LESLOPER_TEST_GUILESS_MAIN(TestProgramSearch)
 #include "tst_programsearch.moc"

@@ -4,6 +4,7 @@
 #include "richtext/pictures.h"
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
+#include "util/testmain.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -407,5 +408,5 @@ void TestRichTextRoundTrip::peerReaderReadsOurRtf()
         QVERIFY2(html.contains(text), qPrintable(text + u" missing in\n"_s + html));
 }
 
-QTEST_MAIN(TestRichTextRoundTrip)
+LESLOPER_TEST_MAIN(TestRichTextRoundTrip)
 #include "tst_richtextroundtrip.moc"

@@ -4,6 +4,7 @@
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
 #include "richtext/rtffield.h"
+#include "util/testmain.h"
 
 #include <QTest>
 #include <QTextDocument>
@@ -208,5 +209,5 @@ void TestRtfReader::keepsWhatWasReadBeforeDamage()
     QCOMPARE(document.begin().text(), u"Kept"_s);
 }
 
-QTEST_MAIN(TestRtfReader)
+LESLOPER_TEST_MAIN(TestRtfReader)
 #include "tst_rtfreader.moc"

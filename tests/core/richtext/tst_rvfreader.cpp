@@ -4,6 +4,7 @@
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
 #include "richtext/rvfstylesheet.h"
+#include "util/testmain.h"
 
 #include <QTest>
 #include <QTextDocument>
@@ -361,5 +362,5 @@ void TestRvfReader::detectsFormat()
     QCOMPARE(int(detectRichTextFormat(block)), format);
 }
 
-QTEST_MAIN(TestRvfReader)
+LESLOPER_TEST_MAIN(TestRvfReader)
 #include "tst_rvfreader.moc"

@@ -4,6 +4,7 @@
 #include "document/tstartplanning.h"
 #include "tools/filecheck.h"
 #include "util/recordingnotifier.h"
+#include "util/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -273,5 +274,5 @@ void tst_FileCheck::unreadableLinkedGuideIsToldAndSkipped()
     QVERIFY2(notifier.texts().first().contains(u"kapot.lsr"_s), qPrintable(notifier.texts().first()));
 }
 
-QTEST_GUILESS_MAIN(tst_FileCheck)
+LESLOPER_TEST_GUILESS_MAIN(tst_FileCheck)
 #include "tst_filecheck.moc"

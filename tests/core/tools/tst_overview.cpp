@@ -4,6 +4,7 @@
 #include "richtext/richtext.h"
 #include "tools/overview.h"
 #include "util/recordingnotifier.h"
+#include "util/testmain.h"
 
 #include <QColor>
 #include <QDir>
@@ -201,5 +202,5 @@ void tst_Overview::linkedGuidesInPlaceOnce()
     QVERIFY(notifier.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_Overview)
+LESLOPER_TEST_GUILESS_MAIN(tst_Overview)
 #include "tst_overview.moc"

@@ -1,6 +1,7 @@
 #include "document/tstarter.h"
 #include "document/tstartplanning.h"
 #include "tools/readonlyfiles.h"
+#include "util/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,5 +119,5 @@ void tst_ReadOnlyFiles::onlyTheListedFieldsOfThisGuide()
         QVERIFY2(modeOf(name) == 0644, qPrintable(name));
 }
 
-QTEST_GUILESS_MAIN(tst_ReadOnlyFiles)
+LESLOPER_TEST_GUILESS_MAIN(tst_ReadOnlyFiles)
 #include "tst_readonlyfiles.moc"

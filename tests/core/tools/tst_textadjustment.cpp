@@ -4,6 +4,7 @@
 #include "richtext/richtext.h"
 #include "tools/textadjustment.h"
 #include "util/recordingnotifier.h"
+#include "util/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,5 +205,5 @@ void tst_TextAdjustment::unwritableFileIsNamedAndKept()
     QCOMPARE(readFile(u"kapot.rvf"_s), damaged);
 }
 
-QTEST_GUILESS_MAIN(tst_TextAdjustment)
+LESLOPER_TEST_GUILESS_MAIN(tst_TextAdjustment)
 #include "tst_textadjustment.moc"

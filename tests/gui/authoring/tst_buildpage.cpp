@@ -7,8 +7,10 @@
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/authoringsetup.h"
 #include "mainwindow/guidedisplay.h"
-#include "treeoutline.h"
 #include "util/formfixture.h"
+#include "util/nextdialog.h"
+#include "util/testmain.h"
+#include "util/treeoutline.h"
 #include "widgets/asktext.h"
 #include "widgets/filenameedit.h"
 #include "widgets/richtextactions.h"
@@ -23,7 +25,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextFrame>
-#include <QTimer>
 #include <QUndoStack>
 
 using namespace Lesloper;
@@ -212,12 +213,10 @@ void TestBuildPage::newItem()
     else
         selectInTree(selected);
     QString askedCaption;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<AskTextDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        askedCaption = dialog->windowTitle();
-        dialog->edit()->setText(QStringLiteral("X"));
-        ok ? dialog->accept() : dialog->reject();
+    answerNextDialog<AskTextDialog>([&](AskTextDialog &dialog) {
+        askedCaption = dialog.windowTitle();
+        dialog.edit()->setText(QStringLiteral("X"));
+        ok ? dialog.accept() : dialog.reject();
     });
     m_setup->buttonColumn()->button(button)->click();
     QCOMPARE(askedCaption, caption);
@@ -325,11 +324,9 @@ void TestBuildPage::keysOfTheTree()
         tree()->setFocus();
     };
     focusTree();
-    QTimer::singleShot(0, [] {
-        if (auto *dialog = qobject_cast<AskTextDialog *>(QApplication::activeModalWidget())) {
-            dialog->edit()->setText(QStringLiteral("Nieuw"));
-            dialog->accept();
-        }
+    answerNextDialog<AskTextDialog>([](AskTextDialog &dialog) {
+        dialog.edit()->setText(QStringLiteral("Nieuw"));
+        dialog.accept();
     });
     QTest::keyClick(tree(), Qt::Key_Insert);
     QCOMPARE(treeOutline(), QStringLiteral("A[A1 A2] B[B1 Nieuw]"));
@@ -459,12 +456,10 @@ void TestBuildPage::onTopEditorStartsOnWhite()
     comments->action(RichTextAction::New)->trigger();
     QCOMPARE(comments->document()->rootFrame()->frameFormat().background().color(), QColor(0xff, 0xfe, 0xdf));
     QColor windowColour;
-    QTimer::singleShot(0, [&] {
-        auto *window = qobject_cast<Trichviewform *>(QApplication::activeModalWidget());
-        QVERIFY(window);
-        window->editor()->action(RichTextAction::New)->trigger();
-        windowColour = window->editor()->document()->rootFrame()->frameFormat().background().color();
-        window->close();
+    answerNextDialog<Trichviewform>([&](Trichviewform &window) {
+        window.editor()->action(RichTextAction::New)->trigger();
+        windowColour = window.editor()->document()->rootFrame()->frameFormat().background().color();
+        window.close();
     });
     click("BitBtn2");
     QCOMPARE(windowColour, QColor(Qt::white));
@@ -515,5 +510,5 @@ void TestBuildPage::buttonCaptionsFit()
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
 }
 
-QTEST_MAIN(TestBuildPage)
+LESLOPER_TEST_MAIN(TestBuildPage)
 #include "tst_buildpage.moc"

@@ -3,6 +3,7 @@
 #include "document/tstarter.h"
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
+#include "util/testmain.h"
 #include "widgets/richtextarea.h"
 #include "widgets/richtexteditor.h"
 #include "widgets/richtextfontboxes.h"
@@ -177,5 +178,5 @@ void TestItemEditorPanel::newItemStartsInTheLastFont()
     QCOMPARE(format.fontPointSize(), 20.0);
 }
 
-QTEST_MAIN(TestItemEditorPanel)
+LESLOPER_TEST_MAIN(TestItemEditorPanel)
 #include "tst_itemeditorpanel.moc"

@@ -2,6 +2,7 @@
 #include "authoring/propertypages.h"
 #include "document/tstarter.h"
 #include "util/recordedcalls.h"
+#include "util/testmain.h"
 #include "widgets/filenameedit.h"
 
 #include <QCheckBox>
@@ -258,5 +259,5 @@ void TestPropertyPages::doubleClickOpens()
     QCOMPARE(openedTargets(m_platform), expected.isEmpty() ? QStringList{} : QStringList{expected});
 }
 
-QTEST_MAIN(TestPropertyPages)
+LESLOPER_TEST_MAIN(TestPropertyPages)
 #include "tst_propertypages.moc"

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include "util/testmain.h"
+
 using namespace Lesloper;
 
 class TestAboutBox : public QObject
@@ -28,5 +30,5 @@ void TestAboutBox::showsTheProgramIconAndNoEmptyLines()
     QCOMPARE(pictures, 1);
 }
 
-QTEST_MAIN(TestAboutBox)
+LESLOPER_TEST_MAIN(TestAboutBox)
 #include "tst_aboutbox.moc"

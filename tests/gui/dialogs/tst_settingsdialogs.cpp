@@ -5,38 +5,28 @@
 #include "document/datetimevalue.h"
 #include "document/settings.h"
 #include "document/tstartplanning.h"
+#include "util/nextdialog.h"
 #include "util/recordingnotifier.h"
+#include "util/testfiles.h"
+#include "util/testmain.h"
 #include "widgets/asktext.h"
 #include "widgets/filenameedit.h"
 #include "widgets/messagebox.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace Lesloper;
 
 namespace {
 
-// Answers the next modal dialog once it is shown.
-template <typename Dialog> void answerNextDialog(const std::function<void(Dialog &)> &answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        answer(*dialog);
-    });
-}
-
 QString settingsText(const QString &iniPath)
 {
-    QFile file(iniPath);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    return QString::fromLatin1(readFileBytes(iniPath));
 }
 
 } // namespace
@@ -316,5 +306,5 @@ void TestSettingsDialogs::baseSoftwareAutoFill()
     QCOMPARE(dialog.locationBox(QStringLiteral("Quizbouw"))->text(), QStringLiteral("Quizbouw"));
 }
 
-QTEST_MAIN(TestSettingsDialogs)
+LESLOPER_TEST_MAIN(TestSettingsDialogs)
 #include "tst_settingsdialogs.moc"

@@ -1,5 +1,7 @@
 #include "dialogs/trichviewform.h"
 #include "richtext/richtext.h"
+#include "util/testfiles.h"
+#include "util/testmain.h"
 #include "widgets/messagebox.h"
 #include "widgets/richtextarea.h"
 #include "widgets/richtexteditor.h"
@@ -22,10 +24,7 @@ QString writeRvfFile(const QTemporaryDir &folder, const QString &name, const QSt
     QTextDocument document;
     QTextCursor(&document).insertText(text);
     const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(writeRvf(document)) < 0)
-        return {};
-    return path;
+    return writeFileBytes(path, writeRvf(document)) ? path : QString();
 }
 
 QStringList menuTitles(const QMenuBar *bar)
@@ -149,5 +148,5 @@ void TestTrichviewform::closingAsksAboutChanges()
     QCOMPARE(questions, modified ? 1 : 0);
 }
 
-QTEST_MAIN(TestTrichviewform)
+LESLOPER_TEST_MAIN(TestTrichviewform)
 #include "tst_trichviewform.moc"

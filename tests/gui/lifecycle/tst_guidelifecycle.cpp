@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "util/testmain.h"
+
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
@@ -86,6 +88,10 @@ void TestGuideLifecycle::unreadableFileKeepsTheCurrentGuide_data()
     QTest::newRow("open a damaged file") << false << QByteArray("\x26\x00\x00\x00 not a guide", 16);
     QTest::newRow("enter a missing file") << true << QByteArray();
     QTest::newRow("enter a damaged file") << true << QByteArray("\x26\x00\x00\x00 not a guide", 16);
+    QTest::newRow("open a text file") << false << QByteArray("Beste ouders,\r\nvolgende week...\r\n");
+    // The warning about the later version has been given; no message of its own follows.
+    QTest::newRow("open a newer version") << false << QByteArray("\x27\x00\x00\x00 from the future", 19);
+    QTest::newRow("enter a newer version") << true << QByteArray("\x27\x00\x00\x00 from the future", 19);
 }
 
 void TestGuideLifecycle::unreadableFileKeepsTheCurrentGuide()
@@ -102,7 +108,10 @@ void TestGuideLifecycle::unreadableFileKeepsTheCurrentGuide()
     SignalLog log(*m_lifecycle);
     const GuideFileResult result = entering ? m_lifecycle->enter(name) : m_lifecycle->open(name);
     QVERIFY(!result.ok());
-    QVERIFY2(result.error.contains(QStringLiteral("kapot.lsr")), qPrintable(result.error));
+    if (QByteArray(QTest::currentDataTag()).contains("newer"))
+        QVERIFY(result.newerVersion && result.error.isEmpty());
+    else
+        QVERIFY2(result.error.contains(QStringLiteral("kapot.lsr")), qPrintable(result.error));
     QCOMPARE(&m_lifecycle->current(), before);
     QCOMPARE(m_lifecycle->guides().depth(), std::size_t(1));
     QCOMPARE(log.names, QStringList());
@@ -228,5 +237,5 @@ void TestGuideLifecycle::unsavedChanges()
     QTEST(m_lifecycle->hasUnsavedChanges(0), "topLevel");
 }
 
-QTEST_GUILESS_MAIN(TestGuideLifecycle)
+LESLOPER_TEST_GUILESS_MAIN(TestGuideLifecycle)
 #include "tst_guidelifecycle.moc"

@@ -1,5 +1,6 @@
 #include "document/guidefile.h"
 #include "mainwindow/viewstate.h"
+#include "util/testmain.h"
 #include "widgets/guidemodel.h"
 
 #include <QAbstractItemModelTester>
@@ -158,5 +159,5 @@ void TestGuideModel::viewStateTravelsBetweenViews()
     QVERIFY(!build.isExpanded(a2));
 }
 
-QTEST_MAIN(TestGuideModel)
+LESLOPER_TEST_MAIN(TestGuideModel)
 #include "tst_guidemodel.moc"

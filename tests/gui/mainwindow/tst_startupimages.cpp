@@ -1,4 +1,5 @@
 #include "mainwindow/deferrediconstyle.h"
+#include "util/testmain.h"
 #include "widgets/guidestyle.h"
 
 #include <QBuffer>
@@ -79,5 +80,5 @@ void TestStartupImages::pictureFields()
     }
 }
 
-QTEST_MAIN(TestStartupImages)
+LESLOPER_TEST_MAIN(TestStartupImages)
 #include "tst_startupimages.moc"

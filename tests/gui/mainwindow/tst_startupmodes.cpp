@@ -2,6 +2,7 @@
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/studentview.h"
 #include "util/formfixture.h"
+#include "util/testmain.h"
 
 #include <QAction>
 #include <QMenu>
@@ -251,5 +252,5 @@ void TestStartupModes::resetPositionsAreSaved()
     QVERIFY(fixture.messages.isEmpty());
 }
 
-QTEST_MAIN(TestStartupModes)
+LESLOPER_TEST_MAIN(TestStartupModes)
 #include "tst_startupmodes.moc"

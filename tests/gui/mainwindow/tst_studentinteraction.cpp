@@ -1,5 +1,6 @@
 #include "document/tstarter.h"
 #include "mainwindow/studentinteraction.h"
+#include "util/testmain.h"
 
 #include <QTest>
 
@@ -92,5 +93,5 @@ void TestStudentInteraction::refusedJumpKeepsTheLastMoment()
     QVERIFY(guard.allow());
 }
 
-QTEST_GUILESS_MAIN(TestStudentInteraction)
+LESLOPER_TEST_GUILESS_MAIN(TestStudentInteraction)
 #include "tst_studentinteraction.moc"

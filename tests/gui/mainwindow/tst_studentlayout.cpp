@@ -1,4 +1,5 @@
 #include "mainwindow/studentlayout.h"
+#include "util/testmain.h"
 
 #include <QTest>
 
@@ -162,5 +163,5 @@ void TestStudentLayout::frontPage()
     QCOMPARE(geometry.pictureRect, QRect(0, 68, 1000, 563));
 }
 
-QTEST_GUILESS_MAIN(TestStudentLayout)
+LESLOPER_TEST_GUILESS_MAIN(TestStudentLayout)
 #include "tst_studentlayout.moc"

@@ -6,6 +6,7 @@
 #include "mainwindow/studentlistinput.h"
 #include "mainwindow/studentview.h"
 #include "util/formfixture.h"
+#include "util/testmain.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -536,5 +537,5 @@ void TestStudentView::helpAndMenus()
     QVERIFY(!f.form->action(MainAction::Test2)->isEnabled());
 }
 
-QTEST_MAIN(TestStudentView)
+LESLOPER_TEST_MAIN(TestStudentView)
 #include "tst_studentview.moc"

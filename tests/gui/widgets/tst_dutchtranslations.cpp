@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "util/testmain.h"
+
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
@@ -26,5 +28,5 @@ void TestDutchTranslations::standardButtonsSpeakDutch()
     QCOMPARE(QLocale().monthName(3), u"maart"_s);
 }
 
-QTEST_MAIN(TestDutchTranslations)
+LESLOPER_TEST_MAIN(TestDutchTranslations)
 #include "tst_dutchtranslations.moc"

@@ -1,3 +1,4 @@
+#include "util/testmain.h"
 #include "widgets/filefilter.h"
 
 #include <QTest>
@@ -35,5 +36,5 @@ void TestFileFilter::converts()
     QTEST(qtFileFilter(filter), "qtForm");
 }
 
-QTEST_GUILESS_MAIN(TestFileFilter)
+LESLOPER_TEST_GUILESS_MAIN(TestFileFilter)
 #include "tst_filefilter.moc"

@@ -1,3 +1,5 @@
+#include "util/nextdialog.h"
+#include "util/testmain.h"
 #include "widgets/asktext.h"
 #include "widgets/messagebox.h"
 
@@ -6,24 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Runs check on the modal dialog once it is up, then lets it close with button.
-template <typename Check> void whenDialogShows(Check check)
-{
-    QTimer::singleShot(0, [check] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        check(dialog);
-    });
-}
-
-} // namespace
 
 class TestMessageBox : public QObject
 {
@@ -58,9 +45,9 @@ void TestMessageBox::titles()
     QFETCH(QString, caption);
     QFETCH(QString, title);
     QApplication::setApplicationName(u"Lesloper"_s);
-    whenDialogShows([title](QWidget *dialog) {
-        QCOMPARE(dialog->windowTitle(), title);
-        static_cast<QMessageBox *>(dialog)->button(QMessageBox::Ok)->click();
+    answerNextDialog<QMessageBox>([title](QMessageBox &box) {
+        QCOMPARE(box.windowTitle(), title);
+        box.button(QMessageBox::Ok)->click();
     });
     QCOMPARE(messageBox(u"tekst"_s, caption, MessageType(type), QMessageBox::Ok), QMessageBox::Ok);
 }
@@ -70,15 +57,14 @@ void TestMessageBox::dutchButtons()
     const QMessageBox::StandardButtons all = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel |
                                              QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore |
                                              QMessageBox::Ok;
-    whenDialogShows([](QWidget *dialog) {
-        auto *box = static_cast<QMessageBox *>(dialog);
-        QCOMPARE(box->button(QMessageBox::Yes)->text(), u"Ja"_s);
-        QCOMPARE(box->button(QMessageBox::No)->text(), u"Nee"_s);
-        QCOMPARE(box->button(QMessageBox::Cancel)->text(), u"Annuleer"_s);
-        QCOMPARE(box->button(QMessageBox::Abort)->text(), u"Annuleer"_s);
-        QCOMPARE(box->button(QMessageBox::Retry)->text(), u"Opnieuw"_s);
-        QCOMPARE(box->button(QMessageBox::Ignore)->text(), u"Laat maar"_s);
-        box->button(QMessageBox::Retry)->click();
+    answerNextDialog<QMessageBox>([](QMessageBox &box) {
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), u"Ja"_s);
+        QCOMPARE(box.button(QMessageBox::No)->text(), u"Nee"_s);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), u"Annuleer"_s);
+        QCOMPARE(box.button(QMessageBox::Abort)->text(), u"Annuleer"_s);
+        QCOMPARE(box.button(QMessageBox::Retry)->text(), u"Opnieuw"_s);
+        QCOMPARE(box.button(QMessageBox::Ignore)->text(), u"Laat maar"_s);
+        box.button(QMessageBox::Retry)->click();
     });
     QCOMPARE(messageBox(u"tekst"_s, QString(), MessageType::Confirmation, all), QMessageBox::Retry);
 }
@@ -95,12 +81,12 @@ void TestMessageBox::askTextKeepsTextOnCancel()
 {
     QFETCH(bool, accept);
     QFETCH(QString, result);
-    whenDialogShows([accept](QWidget *dialog) {
-        auto *edit = dialog->findChild<QLineEdit *>();
+    answerNextDialog<QDialog>([accept](QDialog &dialog) {
+        auto *edit = dialog.findChild<QLineEdit *>();
         QCOMPARE(edit->selectedText(), u"oud adres"_s);
         QCOMPARE(edit->maxLength(), 255);
         edit->setText(u"nieuw adres"_s);
-        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
             if (button->text() == (accept ? u"OK"_s : u"Annuleer"_s))
                 button->click();
         }
@@ -130,5 +116,5 @@ void TestMessageBox::askTextFitsPromptAndTitle()
     QCOMPARE(edit->x() + edit->width() + edit->x(), dialog.width());
 }
 
-QTEST_MAIN(TestMessageBox)
+LESLOPER_TEST_MAIN(TestMessageBox)
 #include "tst_messagebox.moc"

@@ -1,6 +1,7 @@
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
 #include "util/recordedcalls.h"
+#include "util/testmain.h"
 #include "widgets/messagebox.h"
 #include "widgets/richtextarea.h"
 #include "widgets/richtexteditor.h"
@@ -489,5 +490,5 @@ void TestRichTextEditor::closeQuestion()
     QTEST(reread.toPlainText().endsWith(QLatin1String("later")), "saved");
 }
 
-QTEST_MAIN(TestRichTextEditor)
+LESLOPER_TEST_MAIN(TestRichTextEditor)
 #include "tst_richtexteditor.moc"

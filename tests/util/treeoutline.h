@@ -7,7 +7,8 @@
 
 namespace Lesloper {
 
-// A tree written as captions in order with children in brackets: "A[A1 A2] B[B1]".
+// A tree written as captions in order with children in brackets: "A[A1 A2] B[B1]". A child whose parent
+// link does not point back at its owner is marked "(wrong parent)".
 inline QString outline(const tstarter &item)
 {
     QStringList parts;
@@ -15,6 +16,8 @@ inline QString outline(const tstarter &item)
         QString part = child->caption;
         if (!child->children.empty())
             part += QLatin1Char('[') + outline(*child) + QLatin1Char(']');
+        if (child->parent != &item)
+            part += QStringLiteral("(wrong parent)");
         parts << part;
     }
     return parts.join(QLatin1Char(' '));

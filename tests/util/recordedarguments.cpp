@@ -1,0 +1,20 @@
+#include "util/recordedarguments.h"
+
+#include "util/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace Lesloper {
+
+QStringList waitForRecordedArguments(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("argrecorder.txt"));
+    // The program renames its file into place, so once it exists it is complete.
+    if (!QTest::qWaitFor([&] { return QFile::exists(path); }, 10000))
+        return {};
+    return QString::fromUtf8(readFileBytes(path)).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace Lesloper

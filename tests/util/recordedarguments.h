@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Lesloper {
+
+// What the stand-in companion program (util/argrecorder) wrote down in the given folder, its working
+// folder first and then one argument a line. Waits up to ten seconds for it to finish; empty when it never
+// did.
+QStringList waitForRecordedArguments(const QString &folder);
+
+} // namespace Lesloper
