@@ -1,6 +1,8 @@
 #include "document/guidefile.h"
 #include "document/tstartplanning.h"
+#include "richtext/richtext.h"
 #include "util/recordingnotifier.h"
+#include "util/testfiles.h"
 #include "util/testmain.h"
 #include "util/toolrun.h"
 
@@ -8,6 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+
+#include <sys/stat.h>
 
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
@@ -21,6 +26,11 @@ private Q_SLOTS:
     void checkReportsLinkedGuidesAndGoesOn();
     void checkOfCleanGuidePrintsNothing();
     void checkOfUnreadableGuide();
+    void overviewInTheFormatOfItsExtension();
+    void readOnlySetAndClear();
+    void adjustSavesTheGuideAndNamesWhatItCouldNotDo();
+    void wrongArgumentsShowUsage_data();
+    void wrongArgumentsShowUsage();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -34,6 +44,7 @@ void tst_GuideToolCommands::saveGuideWith(const QString &name, const QList<std::
 {
     auto guide = defaultNewGuide();
     guide->filePath = path(name);
+    guide->root->children.clear();
     for (const auto &[kind, file] : items) {
         tstarter *item = guide->root->addChild(newItem(*guide, file.section(u'.', 0, 0)));
         item->kind = kind;
@@ -80,6 +91,88 @@ void tst_GuideToolCommands::checkOfUnreadableGuide()
     QCOMPARE(run.exitCode, 3);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.contains(u"bestaat-niet.lsr"_s), qPrintable(run.err));
+}
+
+void tst_GuideToolCommands::overviewInTheFormatOfItsExtension()
+{
+    QVERIFY(QDir(m_dir.path()).mkdir(u"sub"_s));
+    saveGuideWith(u"sub/b.lsr"_s, {{kindMedia, u"in-b.wav"_s}});
+    saveGuideWith(u"a.lsr"_s, {{kindMedia, u"een.wav"_s}, {kindGuide, u"sub/b.lsr"_s}});
+
+    ToolRun run = runTool({u"overview"_s, path(u"a.lsr"_s), path(u"uit.txt"_s), u"--kind-lines"_s, u"--linked"_s});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(readFileBytes(path(u"uit.txt"_s))),
+             u"een\neen Pictures and sound een.wav\nsub/b\n"_s + path(u"sub/b.lsr"_s).toUpper() +
+                 u"\nin-b\nin-b Pictures and sound in-b.wav"_s);
+    run = runTool({u"overview"_s, path(u"a.lsr"_s), path(u"uit.rvf"_s)});
+    QCOMPARE(run.exitCode, 0);
+    QTextDocument document;
+    QVERIFY(readRvf(readFileBytes(path(u"uit.rvf"_s)), document));
+    QCOMPARE(document.toPlainText(), u"een\nsub/b"_s);
+    QCOMPARE(runTool({u"overview"_s, path(u"a.lsr"_s), path(u"uit.doc"_s)}).exitCode, 2);
+    QVERIFY(!QFile::exists(path(u"uit.doc"_s)));
+}
+
+void tst_GuideToolCommands::readOnlySetAndClear()
+{
+    QVERIFY(writeFileBytes(path(u"geluid.wav"_s), "RIFF"));
+    saveGuideWith(u"gids.lsr"_s, {{kindMedia, u"geluid.wav"_s}});
+    const auto mode = [this] {
+        struct stat info;
+        return stat(QFile::encodeName(path(u"geluid.wav"_s)).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    chmod(QFile::encodeName(path(u"geluid.wav"_s)).constData(), 0664);
+
+    QCOMPARE(runTool({u"readonly"_s, path(u"gids.lsr"_s), u"--set"_s}).exitCode, 0);
+    QCOMPARE(mode(), 0444);
+    QCOMPARE(runTool({u"readonly"_s, path(u"gids.lsr"_s), u"--clear"_s}).exitCode, 0);
+    QCOMPARE(mode(), 0644);
+}
+
+void tst_GuideToolCommands::adjustSavesTheGuideAndNamesWhatItCouldNotDo()
+{
+    QTextDocument text;
+    text.setPlainText(u"Opdracht"_s);
+    const QByteArray damaged = writeRvf(text).chopped(10);
+    QVERIFY(writeFileBytes(path(u"kapot.rvf"_s), damaged));
+    auto guide = defaultNewGuide();
+    guide->filePath = path(u"gids.lsr"_s);
+    tstarter *item = guide->root->children.front().get();
+    item->kind = kindStatistics;
+    item->statOnTopFile = u"kapot.rvf"_s;
+    item->comment = writeRvf(text);
+    RecordingNotifier notifier;
+    QString error;
+    QVERIFY(saveGuide(*guide, notifier, &error));
+
+    const ToolRun run = runTool({u"adjust"_s, path(u"gids.lsr"_s), u"--font"_s, u"Courier New"_s, u"--background"_s,
+                                 u"#00ff00"_s});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(path(u"kapot.rvf"_s)), qPrintable(run.err));
+    QCOMPARE(readFileBytes(path(u"kapot.rvf"_s)), damaged);
+    const GuideLoadResult adjusted = loadGuide(path(u"gids.lsr"_s), notifier);
+    QVERIFY(adjusted.ok());
+    QTextDocument comment;
+    QVERIFY(readRvf(*adjusted.guide->root->children.front()->comment, comment));
+    QCOMPARE(comment.begin().begin().fragment().charFormat().fontFamilies().toStringList().value(0), u"Courier New"_s);
+}
+
+void tst_GuideToolCommands::wrongArgumentsShowUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("check without guide") << QStringList{u"check"_s};
+    QTest::newRow("readonly without choice") << QStringList{u"readonly"_s, u"g.lsr"_s};
+    QTest::newRow("readonly with both") << QStringList{u"readonly"_s, u"g.lsr"_s, u"--set"_s, u"--clear"_s};
+    QTest::newRow("overview without output") << QStringList{u"overview"_s, u"g.lsr"_s};
+    QTest::newRow("adjust font without name") << QStringList{u"adjust"_s, u"g.lsr"_s, u"--font"_s};
+}
+
+void tst_GuideToolCommands::wrongArgumentsShowUsage()
+{
+    QFETCH(QStringList, arguments);
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith(u"usage: lesloper-tool "_s + arguments.first()), qPrintable(run.err));
 }
 
 LESLOPER_TEST_GUILESS_MAIN(tst_GuideToolCommands)
