@@ -111,8 +111,7 @@ bool makeFixture(const QString &root, Fixture &fixture)
     return fd >= 0 && close(fd) == 0;
 }
 
-template<typename Work>
-double bestMilliseconds(Work work)
+template <typename Work> double bestMilliseconds(Work work)
 {
     double best = 1e300;
     for (int run = 0; run < runs; ++run) {
@@ -137,7 +136,8 @@ int main(int argc, char *argv[])
     }
     SilentNotifier notifier;
     qsizetype lines = 0;
-    const double check = bestMilliseconds([&] { lines = checkFiles(*fixture.guide, fixture.settings, notifier).lines.size(); });
+    const double check =
+        bestMilliseconds([&] { lines = checkFiles(*fixture.guide, fixture.settings, notifier).lines.size(); });
     int found = 0;
     const double stats = bestMilliseconds([&] {
         found = 0;

@@ -101,9 +101,9 @@ void tst_GuideToolCommands::overviewInTheFormatOfItsExtension()
 
     ToolRun run = runTool({u"overview"_s, path(u"a.lsr"_s), path(u"uit.txt"_s), u"--kind-lines"_s, u"--linked"_s});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(QString::fromUtf8(readFileBytes(path(u"uit.txt"_s))),
-             u"een\neen Pictures and sound een.wav\nsub/b\n"_s + path(u"sub/b.lsr"_s).toUpper() +
-                 u"\nin-b\nin-b Pictures and sound in-b.wav"_s);
+    QCOMPARE(QString::fromUtf8(readFileBytes(path(u"uit.txt"_s))), u"een\neen Pictures and sound een.wav\nsub/b\n"_s +
+                                                                       path(u"sub/b.lsr"_s).toUpper() +
+                                                                       u"\nin-b\nin-b Pictures and sound in-b.wav"_s);
     run = runTool({u"overview"_s, path(u"a.lsr"_s), path(u"uit.rvf"_s)});
     QCOMPARE(run.exitCode, 0);
     QTextDocument document;
@@ -145,8 +145,8 @@ void tst_GuideToolCommands::adjustSavesTheGuideAndNamesWhatItCouldNotDo()
     QString error;
     QVERIFY(saveGuide(*guide, notifier, &error));
 
-    const ToolRun run = runTool({u"adjust"_s, path(u"gids.lsr"_s), u"--font"_s, u"Courier New"_s, u"--background"_s,
-                                 u"#00ff00"_s});
+    const ToolRun run =
+        runTool({u"adjust"_s, path(u"gids.lsr"_s), u"--font"_s, u"Courier New"_s, u"--background"_s, u"#00ff00"_s});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(path(u"kapot.rvf"_s)), qPrintable(run.err));
     QCOMPARE(readFileBytes(path(u"kapot.rvf"_s)), damaged);

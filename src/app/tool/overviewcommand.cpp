@@ -1,5 +1,5 @@
-#include "documentoutput.h"
 #include "document/tstartplanning.h"
+#include "documentoutput.h"
 #include "errorstreamnotifier.h"
 #include "guideargument.h"
 #include "toolcommand.h"

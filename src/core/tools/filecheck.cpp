@@ -81,18 +81,18 @@ void FileCheck::checkOwnFiles(const tstarter &item, const tstartplanning &guide)
     switch (item.kind) {
     case kindStatistics:
         m_used[usedStatistics] = true;
-        for (const QString *path : {&item.statDataFile, &item.statIniFile, &item.statOnTopFile, &item.mindMapOnTopFile,
-                                    &item.statLessonFile})
+        for (const QString *path :
+             {&item.statDataFile, &item.statIniFile, &item.statOnTopFile, &item.mindMapOnTopFile, &item.statLessonFile})
             missing(*path, 6);
         break;
     case kindGraphing:
         m_used[usedGraphing] = true;
-        for (const QString *path : {&item.graphDataFile, &item.graphOnTopFile, &item.graphIniFile, &item.graphLessonFile})
+        for (const QString *path :
+             {&item.graphDataFile, &item.graphOnTopFile, &item.graphIniFile, &item.graphLessonFile})
             missing(*path, 6);
         break;
     case kindAssociation:
-        if (!namesWebAddressIgnoringCase(item.associationFile) &&
-            !storedFileExists(item.associationFile, guide.folder))
+        if (!namesWebAddressIgnoringCase(item.associationFile) && !storedFileExists(item.associationFile, guide.folder))
             report(item.associationFile, 6, item, guide);
         break;
     case kindMedia:

@@ -12,10 +12,10 @@ namespace {
 
 // In the order authors have always seen the files change.
 constexpr QString tstarter::*markedFields[] = {
-    &tstarter::statDataFile,     &tstarter::graphDataFile,    &tstarter::extraProgramFile, &tstarter::associationFile,
-    &tstarter::statIniFile,      &tstarter::graphIniFile,     &tstarter::mediaFile,        &tstarter::linkedGuide,
-    &tstarter::statOnTopFile,    &tstarter::mindMapOnTopFile, &tstarter::mapOnTopFile,     &tstarter::lessonsOnTopFile,
-    &tstarter::mapFile,          &tstarter::lessonsFile,      &tstarter::graphOnTopFile,   &tstarter::graphLessonFile,
+    &tstarter::statDataFile,  &tstarter::graphDataFile,    &tstarter::extraProgramFile, &tstarter::associationFile,
+    &tstarter::statIniFile,   &tstarter::graphIniFile,     &tstarter::mediaFile,        &tstarter::linkedGuide,
+    &tstarter::statOnTopFile, &tstarter::mindMapOnTopFile, &tstarter::mapOnTopFile,     &tstarter::lessonsOnTopFile,
+    &tstarter::mapFile,       &tstarter::lessonsFile,      &tstarter::graphOnTopFile,   &tstarter::graphLessonFile,
     &tstarter::statLessonFile};
 
 bool namesNoLocalFile(const QString &stored)

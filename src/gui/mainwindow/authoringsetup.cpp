@@ -82,14 +82,13 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
         comments->hideNarrowScreenButtons();
     setupBuildPage();
     setupPopupMenu();
-    m_guideTools = new GuideToolCommands(
-        form, notifier,
-        {m_treeEditor->undoStack(), [this] { return editorWindow(); },
-         [this] {
-             auto *window = new Trichviewform({}, &m_form);
-             window->setPlatform(&m_platform);
-             return window;
-         }});
+    m_guideTools = new GuideToolCommands(form, notifier,
+                                         {m_treeEditor->undoStack(), [this] { return editorWindow(); },
+                                          [this] {
+                                              auto *window = new Trichviewform({}, &m_form);
+                                              window->setPlatform(&m_platform);
+                                              return window;
+                                          }});
     connectCommands();
     GuideLifecycle &lifecycle = form.lifecycle();
     lifecycle.trackUnsavedChanges();

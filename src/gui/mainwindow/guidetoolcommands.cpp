@@ -68,7 +68,8 @@ void GuideToolCommands::Aanpassenfontenachtergrond1Click()
         const AdjustResult result =
             adjustGuideTexts(guide, settings, m_notifier, {m_form.settings().defaultStoreRelative});
         m_context.undoStack->push(new ReplaceCommentsCommand(QStringLiteral("Aanpassen font en achtergrond"),
-                                                             std::move(before), [this] { m_form.display().toonstarter(); }));
+                                                             std::move(before),
+                                                             [this] { m_form.display().toonstarter(); }));
         RichTextEditor *editor = m_context.editorWindow()->editor();
         const QColor background = colourFromStored(settings.backColour, ColourOwner::Document);
         editor->setNewDocumentColour(background);

@@ -43,17 +43,25 @@ using Field = QString tstarter::*;
 
 const std::map<QString, Field> &fieldsByName()
 {
-    static const std::map<QString, Field> fields{
-        {u"statDataFile"_s, &tstarter::statDataFile},         {u"statIniFile"_s, &tstarter::statIniFile},
-        {u"statOnTopFile"_s, &tstarter::statOnTopFile},       {u"mindMapOnTopFile"_s, &tstarter::mindMapOnTopFile},
-        {u"statLessonFile"_s, &tstarter::statLessonFile},     {u"graphDataFile"_s, &tstarter::graphDataFile},
-        {u"graphOnTopFile"_s, &tstarter::graphOnTopFile},     {u"graphIniFile"_s, &tstarter::graphIniFile},
-        {u"graphLessonFile"_s, &tstarter::graphLessonFile},   {u"associationFile"_s, &tstarter::associationFile},
-        {u"mediaFile"_s, &tstarter::mediaFile},               {u"extraProgram"_s, &tstarter::extraProgram},
-        {u"extraProgramFile"_s, &tstarter::extraProgramFile}, {u"mindMapFile"_s, &tstarter::mindMapFile},
-        {u"lessonsFile"_s, &tstarter::lessonsFile},           {u"lessonsOnTopFile"_s, &tstarter::lessonsOnTopFile},
-        {u"mapFile"_s, &tstarter::mapFile},                   {u"mapOnTopFile"_s, &tstarter::mapOnTopFile},
-        {u"linkedGuide"_s, &tstarter::linkedGuide}};
+    static const std::map<QString, Field> fields{{u"statDataFile"_s, &tstarter::statDataFile},
+                                                 {u"statIniFile"_s, &tstarter::statIniFile},
+                                                 {u"statOnTopFile"_s, &tstarter::statOnTopFile},
+                                                 {u"mindMapOnTopFile"_s, &tstarter::mindMapOnTopFile},
+                                                 {u"statLessonFile"_s, &tstarter::statLessonFile},
+                                                 {u"graphDataFile"_s, &tstarter::graphDataFile},
+                                                 {u"graphOnTopFile"_s, &tstarter::graphOnTopFile},
+                                                 {u"graphIniFile"_s, &tstarter::graphIniFile},
+                                                 {u"graphLessonFile"_s, &tstarter::graphLessonFile},
+                                                 {u"associationFile"_s, &tstarter::associationFile},
+                                                 {u"mediaFile"_s, &tstarter::mediaFile},
+                                                 {u"extraProgram"_s, &tstarter::extraProgram},
+                                                 {u"extraProgramFile"_s, &tstarter::extraProgramFile},
+                                                 {u"mindMapFile"_s, &tstarter::mindMapFile},
+                                                 {u"lessonsFile"_s, &tstarter::lessonsFile},
+                                                 {u"lessonsOnTopFile"_s, &tstarter::lessonsOnTopFile},
+                                                 {u"mapFile"_s, &tstarter::mapFile},
+                                                 {u"mapOnTopFile"_s, &tstarter::mapOnTopFile},
+                                                 {u"linkedGuide"_s, &tstarter::linkedGuide}};
     return fields;
 }
 
@@ -132,11 +140,11 @@ void tst_FileCheck::itemLines_data()
         << int(kindGraphing)
         << QStringList{u"graphLessonFile=d"_s, u"graphIniFile=c"_s, u"graphOnTopFile=b"_s, u"graphDataFile=a"_s}
         << QStringList{l6 + u"a"_s, l6 + u"b"_s, l6 + u"c"_s, l6 + u"d"_s};
-    QTest::newRow("a folder is not a file") << int(kindGraphing) << QStringList{u"graphDataFile=map"_s}
-                                            << QStringList{l6 + u"map"_s};
+    QTest::newRow("a folder is not a file")
+        << int(kindGraphing) << QStringList{u"graphDataFile=map"_s} << QStringList{l6 + u"map"_s};
     QTest::newRow("association: empty") << int(kindAssociation) << QStringList{} << QStringList{l6};
-    QTest::newRow("association: missing") << int(kindAssociation) << QStringList{u"associationFile=x.doc"_s}
-                                          << QStringList{l6 + u"x.doc"_s};
+    QTest::newRow("association: missing")
+        << int(kindAssociation) << QStringList{u"associationFile=x.doc"_s} << QStringList{l6 + u"x.doc"_s};
     QTest::newRow("association: http in capitals")
         << int(kindAssociation) << QStringList{u"associationFile=HTTP://school.nl/x"_s} << QStringList{};
     QTest::newRow("association: www in any case")
@@ -145,8 +153,8 @@ void tst_FileCheck::itemLines_data()
         << int(kindMedia) << QStringList{} << QStringList{u"item Ontbrekende bestanden"_s};
     QTest::newRow("media: www in small letters is a file name")
         << int(kindMedia) << QStringList{u"mediaFile=www.school.nl"_s} << QStringList{l5 + u"www.school.nl"_s};
-    QTest::newRow("media: WWW in capitals") << int(kindMedia) << QStringList{u"mediaFile=WWW.SCHOOL.NL"_s}
-                                            << QStringList{};
+    QTest::newRow("media: WWW in capitals")
+        << int(kindMedia) << QStringList{u"mediaFile=WWW.SCHOOL.NL"_s} << QStringList{};
     QTest::newRow("media: http in small letters")
         << int(kindMedia) << QStringList{u"mediaFile=http://school.nl"_s} << QStringList{};
     QTest::newRow("media: HTTP in capitals is a file name")
@@ -154,8 +162,8 @@ void tst_FileCheck::itemLines_data()
     QTest::newRow("extra program: empty, with the guide's name")
         << int(kindExtraProgram) << QStringList{u"extraProgramFile=f.txt"_s}
         << QStringList{u"gids.lsr  item Ontbrekende bestanden"_s, l5 + u"f.txt"_s};
-    QTest::newRow("extra program: missing") << int(kindExtraProgram) << QStringList{u"extraProgram=p.exe"_s}
-                                            << QStringList{l4 + u"p.exe"_s};
+    QTest::newRow("extra program: missing")
+        << int(kindExtraProgram) << QStringList{u"extraProgram=p.exe"_s} << QStringList{l4 + u"p.exe"_s};
     QTest::newRow("mind map") << int(kindMindMap) << QStringList{u"mindMapOnTopFile=b"_s, u"mindMapFile=a"_s}
                               << QStringList{l5 + u"a"_s, l6 + u"b"_s};
     QTest::newRow("lessons") << int(kindLessons) << QStringList{u"lessonsOnTopFile=b"_s, u"lessonsFile=a"_s}
@@ -196,11 +204,10 @@ void tst_FileCheck::programLines_data()
 
     const QList<int> all{kindMap, kindMindMap, kindGraphing, kindStatistics};
     QTest::newRow("all found") << all << QString() << QString() << QStringList{};
-    QTest::newRow("statistics empty")
-        << all << QString() << u"stat"_s << QStringList{u"Pad  naar tellix is onbekend"_s};
+    QTest::newRow("statistics empty") << all << QString() << u"stat"_s
+                                      << QStringList{u"Pad  naar tellix is onbekend"_s};
     QTest::newRow("graphing empty") << all << QString() << u"graph"_s << QStringList{u"Pad naar Plotta ontbreekt"_s};
-    QTest::newRow("mind map empty") << all << QString() << u"mindMap"_s
-                                    << QStringList{u"Pad naar Mindmap ontbreekt"_s};
+    QTest::newRow("mind map empty") << all << QString() << u"mindMap"_s << QStringList{u"Pad naar Mindmap ontbreekt"_s};
     QTest::newRow("map empty") << all << QString() << u"map"_s << QStringList{u"Pad naar atlona ontbreekt"_s};
     QTest::newRow("missing names the stored location")
         << all << u"graph"_s << QString() << QStringList{u"Programma PLOTTA.EXE onbekend"_s};

@@ -49,8 +49,9 @@ QStringList paragraphs(const QTextDocument &document)
 {
     QStringList out;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QColor colour = block.begin().atEnd() ? QColor() : block.begin().fragment().charFormat().foreground().color();
-        const QString style = colour == QColor(Qt::blue) ? u"caption"_s
+        const QColor colour =
+            block.begin().atEnd() ? QColor() : block.begin().fragment().charFormat().foreground().color();
+        const QString style = colour == QColor(Qt::blue)      ? u"caption"_s
                               : colour == QColor(Qt::magenta) ? u"ontop"_s
                                                               : u"plain"_s;
         out << style + u':' + block.text();
@@ -142,14 +143,15 @@ void tst_Overview::paragraphsAndStyles_data()
     QTest::addColumn<QStringList>("expected"); // "$ONTOP" stands for the on-top file's full path
 
     QTest::newRow("defaults") << true << false << true
-                              << QStringList{u"caption:Statistiek"_s, u"plain:Uitleg"_s, u"ontop:RVF file $ONTOP"_s,
-                                             u"plain:Opdracht"_s, u"caption:Mindmap"_s, u"caption:Leeg"_s,
-                                             u"caption:Gids"_s, u"caption:Onder gids"_s};
-    QTest::newRow("kind lines only")
-        << false << true << false
-        << QStringList{u"caption:Statistiek"_s, u"plain:Statistiek TELLIX ONTOP.RVF "_s, u"caption:Mindmap"_s,
-                       u"plain:Mindmap MINDMAP weg.rvf "_s, u"caption:Leeg"_s, u"caption:Gids"_s,
-                       u"caption:Onder gids"_s};
+                              << QStringList{u"caption:Statistiek"_s,    u"plain:Uitleg"_s,
+                                             u"ontop:RVF file $ONTOP"_s, u"plain:Opdracht"_s,
+                                             u"caption:Mindmap"_s,       u"caption:Leeg"_s,
+                                             u"caption:Gids"_s,          u"caption:Onder gids"_s};
+    QTest::newRow("kind lines only") << false << true << false
+                                     << QStringList{u"caption:Statistiek"_s, u"plain:Statistiek TELLIX ONTOP.RVF "_s,
+                                                    u"caption:Mindmap"_s,    u"plain:Mindmap MINDMAP weg.rvf "_s,
+                                                    u"caption:Leeg"_s,       u"caption:Gids"_s,
+                                                    u"caption:Onder gids"_s};
 }
 
 void tst_Overview::paragraphsAndStyles()

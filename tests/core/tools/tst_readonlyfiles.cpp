@@ -112,8 +112,8 @@ void tst_ReadOnlyFiles::onlyTheListedFieldsOfThisGuide()
     addItem(*emptyLink, kindMedia, &tstarter::mediaFile, u"under-empty-link.txt"_s);
 
     QCOMPARE(setFilesReadOnly(*guide, true), QStringList());
-    for (const QString name : {u"ontop.rvf"_s, u"file.txt"_s, u"linked.lsr"_s, u"sub/Kind.TXT"_s,
-                               u"under-empty-link.txt"_s})
+    for (const QString name :
+         {u"ontop.rvf"_s, u"file.txt"_s, u"linked.lsr"_s, u"sub/Kind.TXT"_s, u"under-empty-link.txt"_s})
         QVERIFY2(modeOf(name) == 0444, qPrintable(name));
     for (const QString name : {u"mindmap.txt"_s, u"program"_s, u"WWW.school.nl"_s})
         QVERIFY2(modeOf(name) == 0644, qPrintable(name));

@@ -136,12 +136,10 @@ void tst_TextAdjustment::onTopFilesOfStatisticsAndGraphingOnly()
 {
     const QByteArray original = rvfWithText(u"Opdracht"_s);
     auto guide = guideAt(m_dir.filePath(u"gids.lsr"_s));
-    const QList<std::pair<int, QString tstarter::*>> onTopFields{{kindStatistics, &tstarter::statOnTopFile},
-                                                                 {kindGraphing, &tstarter::graphOnTopFile},
-                                                                 {kindMindMap, &tstarter::mindMapOnTopFile},
-                                                                 {kindLessons, &tstarter::lessonsOnTopFile},
-                                                                 {kindMap, &tstarter::mapOnTopFile},
-                                                                 {kindGraphing, &tstarter::statOnTopFile}};
+    const QList<std::pair<int, QString tstarter::*>> onTopFields{
+        {kindStatistics, &tstarter::statOnTopFile}, {kindGraphing, &tstarter::graphOnTopFile},
+        {kindMindMap, &tstarter::mindMapOnTopFile}, {kindLessons, &tstarter::lessonsOnTopFile},
+        {kindMap, &tstarter::mapOnTopFile},         {kindGraphing, &tstarter::statOnTopFile}};
     for (qsizetype i = 0; i < onTopFields.size(); ++i) {
         const QString name = u"ontop%1.rvf"_s.arg(i);
         writeFile(name, original);
