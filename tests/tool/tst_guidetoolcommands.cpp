@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <sys/stat.h>
@@ -57,7 +58,7 @@ void tst_GuideToolCommands::saveGuideWith(const QString &name, const QList<std::
 
 void tst_GuideToolCommands::checkReportsLinkedGuidesAndGoesOn()
 {
-    QVERIFY(QDir(m_dir.path()).mkdir(u"sub"_s));
+    QVERIFY(QDir(m_dir.path()).mkpath(u"sub"_s));
     saveGuideWith(u"sub/b.lsr"_s, {{kindMedia, u"b\x1b[2J.wav"_s}, {kindGuide, u"../a.lsr"_s}});
     QFile damaged(path(u"kapot.lsr"_s));
     QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("x") == 1);
@@ -95,7 +96,7 @@ void tst_GuideToolCommands::checkOfUnreadableGuide()
 
 void tst_GuideToolCommands::overviewInTheFormatOfItsExtension()
 {
-    QVERIFY(QDir(m_dir.path()).mkdir(u"sub"_s));
+    QVERIFY(QDir(m_dir.path()).mkpath(u"sub"_s));
     saveGuideWith(u"sub/b.lsr"_s, {{kindMedia, u"in-b.wav"_s}});
     saveGuideWith(u"a.lsr"_s, {{kindMedia, u"een.wav"_s}, {kindGuide, u"sub/b.lsr"_s}});
 
