@@ -82,13 +82,9 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
         comments->hideNarrowScreenButtons();
     setupBuildPage();
     setupPopupMenu();
-    m_guideTools = new GuideToolCommands(form, notifier,
-                                         {m_treeEditor->undoStack(), [this] { return editorWindow(); },
-                                          [this] {
-                                              auto *window = new Trichviewform({}, &m_form);
-                                              window->setPlatform(&m_platform);
-                                              return window;
-                                          }});
+    m_guideTools = new GuideToolCommands(
+        form, notifier,
+        {m_treeEditor->undoStack(), [this] { return editorWindow(); }, [this] { return newOverviewWindow(); }});
     connectCommands();
     GuideLifecycle &lifecycle = form.lifecycle();
     lifecycle.trackUnsavedChanges();
@@ -221,6 +217,13 @@ Trichviewform *AuthoringSetup::editorWindow()
         m_editorWindow->editor()->setNewDocumentColour(Qt::white);
     }
     return m_editorWindow;
+}
+
+Trichviewform *AuthoringSetup::newOverviewWindow()
+{
+    auto *window = new Trichviewform({}, &m_form);
+    window->setPlatform(&m_platform);
+    return window;
 }
 
 void AuthoringSetup::Relatievepaden1Click()

@@ -57,6 +57,7 @@ private:
     void connectCommand(MainAction id, const std::function<void()> &handler);
     void guideChanged();
     QString iniPath() const;
+    Trichviewform *newOverviewWindow();
     // False when the window must stay open.
     bool mayClose();
 
