@@ -34,8 +34,8 @@ constexpr int runs = 9;
 class QuietPlatform final : public Platform
 {
 public:
-    bool startCommandLine(const QString &, const QString &) override { return true; }
-    bool openWithDesktop(const QString &, const QString &) override { return true; }
+    bool startProgram(const ProgramStart &, const QString &, QString *) override { return true; }
+    bool openWithDesktop(const QString &, const QString &, QString *) override { return true; }
     void beep() override {}
 };
 

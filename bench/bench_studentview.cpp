@@ -31,8 +31,8 @@ namespace {
 class NoPlatform final : public Platform
 {
 public:
-    bool startCommandLine(const QString &, const QString &) override { return false; }
-    bool openWithDesktop(const QString &, const QString &) override { return false; }
+    bool startProgram(const ProgramStart &, const QString &, QString *) override { return false; }
+    bool openWithDesktop(const QString &, const QString &, QString *) override { return false; }
     void beep() override {}
 };
 

@@ -78,6 +78,7 @@ public:
             return saveAnswer;
         };
         environment.findProgram = [](const QString &) { return QString(); };
+        environment.userSettingsFile = path(QStringLiteral("gebruiker.ini"));
         environment.showHelp = [this](QWidget *) { ++helpRequests; };
         if (adjustEnvironment)
             adjustEnvironment(environment);

@@ -17,7 +17,7 @@ void printCommandLines(const tstarter &parent, const InstallationSettings &setti
 {
     for (const auto &item : parent.children) {
         printOut(withVisibleControls(item->caption) + QLatin1Char('\t') + QString::number(item->kind) +
-                 QLatin1Char('\t') + withVisibleControls(makeCommandLine(*item, settings, flags, folder)) +
+                 QLatin1Char('\t') + withVisibleControls(makeCommandLine(*item, settings, flags, folder).commandLine) +
                  QLatin1Char('\n'));
         printCommandLines(*item, settings, flags, folder);
     }

@@ -31,6 +31,8 @@ struct FormEnvironment
     // when needed: at first activation in author mode, or when the student first opens the options menu,
     // whose "Plek basis programma's" it serves.
     std::function<void(TstarterForm &form)> installAuthoring;
+    // The user's own settings (recent guides); the program's place in the user's configuration when empty.
+    QString userSettingsFile;
     // The width of the screen the window starts on; the desktop's when unset.
     std::function<int()> screenWidth;
 };

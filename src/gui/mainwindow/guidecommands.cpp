@@ -12,13 +12,20 @@
 #include "widgets/messagebox.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
+#include <QMenu>
 
 namespace Lesloper {
 
 GuideCommands::GuideCommands(const FormParts &parts, GuideDisplay &display, QObject *parent)
-    : QObject(parent), m_parts(parts), m_display(display)
+    : QObject(parent), m_parts(parts), m_display(display), m_recent(parts.environment.userSettingsFile)
 {
+    const auto remember = [this] { m_recent.add(m_parts.lifecycle.current().filePath); };
+    connect(&m_parts.lifecycle, &GuideLifecycle::replaced, this, remember);
+    connect(&m_parts.lifecycle, &GuideLifecycle::saved, this, remember);
+    connect(m_parts.menus.recentMenu(), &QMenu::aboutToShow, this, &GuideCommands::fillRecentMenu);
     const std::pair<MainAction, void (GuideCommands::*)()> commands[] = {
         {MainAction::Nieuw1, &GuideCommands::Nieuw1Click},
         {MainAction::Open1, &GuideCommands::Open1Click},
@@ -49,9 +56,33 @@ void GuideCommands::Open1Click()
     m_display.afsluitenstarter();
     if (!mayDiscardChanges())
         return;
-    const QString fileName = m_parts.environment.chooseGuideToOpen(&m_parts.window, m_parts.lifecycle.current().folder);
-    if (fileName.isEmpty())
-        return;
+    const QString fileName = m_parts.environment.chooseGuideToOpen(
+        &m_parts.window, m_recent.startFolder(m_parts.lifecycle.current().folder));
+    if (!fileName.isEmpty())
+        openFile(fileName);
+}
+
+void GuideCommands::fillRecentMenu()
+{
+    QMenu *menu = m_parts.menus.recentMenu();
+    menu->clear();
+    for (const QString &path : m_recent.paths()) {
+        QAction *entry = menu->addAction(QFileInfo(path).fileName());
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        // A guide that was moved or removed stays in sight, greyed, so the author sees where it was.
+        entry->setEnabled(QFileInfo(path).isFile());
+        connect(entry, &QAction::triggered, this, [this, path] {
+            m_display.afsluitenstarter();
+            if (mayDiscardChanges())
+                openFile(path);
+        });
+    }
+    if (menu->isEmpty())
+        menu->addAction(QStringLiteral("(nog geen)"))->setEnabled(false);
+}
+
+void GuideCommands::openFile(const QString &fileName)
+{
     if (m_parts.session.authoringMode)
         m_parts.pages.selectTab(FormPages::Page::Build);
     // The guide that was current stays current when the file cannot be read.
@@ -91,7 +122,9 @@ void GuideCommands::Bewaar1Click()
 
 void GuideCommands::Bewaarals1Click()
 {
-    const QString chosen = m_parts.environment.chooseGuideToSave(&m_parts.window, m_parts.lifecycle.current().filePath);
+    const tstartplanning &guide = m_parts.lifecycle.current();
+    const QString preset = guide.filePath.isEmpty() ? m_recent.startFolder(QString()) : guide.filePath;
+    const QString chosen = m_parts.environment.chooseGuideToSave(&m_parts.window, preset);
     if (chosen.isEmpty())
         return;
     m_display.afsluitenstarter();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lifecycle/recentguides.h"
 #include "mainwindow/formparts.h"
 
 #include <QObject>
@@ -27,13 +28,17 @@ public:
     // Before the guide is closed or replaced: when it holds unsaved changes, the author is asked whether to
     // save them. False when the guide must stay (the author cancelled, or the work could not be saved).
     bool mayDiscardChanges();
+    // Opens the guide in the file, as Open does after its dialog.
+    void openFile(const QString &fileName);
 
 private:
     void showOpenedGuide();
     void showSaveOutcome(const GuideFileResult &result);
+    void fillRecentMenu();
 
     FormParts m_parts;
     GuideDisplay &m_display;
+    RecentGuides m_recent;
 };
 
 } // namespace Lesloper

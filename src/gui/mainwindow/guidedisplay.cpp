@@ -4,6 +4,7 @@
 #include "document/guidefile.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/formpages.h"
+#include "mainwindow/formsession.h"
 #include "mainwindow/headerpanel.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/studentview.h"

@@ -55,7 +55,9 @@ void ItemLauncher::TreeView2DblClick()
 bool ItemLauncher::startSelectedItem(tstarter &item)
 {
     const QString &folder = m_parts.lifecycle.current().folder;
-    switch (startItem(item, m_parts.session.settings, *m_launchFlags, folder, *m_parts.environment.platform)) {
+    QString failure;
+    switch (
+        startItem(item, m_parts.session.settings, *m_launchFlags, folder, *m_parts.environment.platform, &failure)) {
     case StartOutcome::FolderMissing:
         messageBox(QStringLiteral("De map van deze lesloper bestaat niet: %1").arg(folder), QString(),
                    MessageType::Error, QMessageBox::Ok);
@@ -67,7 +69,10 @@ bool ItemLauncher::startSelectedItem(tstarter &item)
         return einde();
     case StartOutcome::Started:
     case StartOutcome::NotStarted:
-        break; // a program or file that does not start is not reported to the student
+        // A double-click that seems to do nothing leaves the student waiting; "Geen" has nothing to say.
+        if (!failure.isEmpty())
+            messageBox(failure, QString(), MessageType::Warning, QMessageBox::Ok);
+        break;
     }
     return false;
 }

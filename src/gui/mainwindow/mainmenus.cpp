@@ -26,6 +26,9 @@ void MainMenus::setupFileMenu()
     QMenu *file = m_bar.addMenu(QStringLiteral("&Bestand"));
     addCommand(file, QStringLiteral("Nieuw"), MainAction::Nieuw1)->setShortcut(QKeySequence::New);
     addCommand(file, QStringLiteral("Open"), MainAction::Open1)->setShortcut(QKeySequence::Open);
+    m_recentMenu = file->addMenu(QStringLiteral("Recente leslopers"));
+    m_recentMenu->setObjectName(QStringLiteral("Recenteleslopers1"));
+    m_recentMenu->setToolTipsVisible(true);
     // Students never save; authors find saving where every program has it (showAuthorMenus).
     QAction *save = addCommand(file, QStringLiteral("Bewaar"), MainAction::Bewaar1);
     save->setShortcut(QKeySequence::Save);

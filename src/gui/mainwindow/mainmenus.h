@@ -26,6 +26,8 @@ public:
     void showStudentMenus();
     // Authors also see "Bewaar" and "Bewaar als...".
     void showAuthorMenus();
+    // "Recente leslopers" in "Bestand"; its owner fills it.
+    QMenu *recentMenu() const { return m_recentMenu; }
     // A menu of its own right after "Bestand", as desktop programs place "Bewerken".
     QMenu *addMenuAfterFile(const QString &title);
     void setLogbookTicks(bool on);
@@ -47,6 +49,7 @@ private:
     QMenu *m_pathsMenu = nullptr;
     QMenu *m_layoutMenu = nullptr;
     QMenu *m_checkMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
 };
 
 } // namespace Lesloper

@@ -1,5 +1,7 @@
 #include "mainwindow/studentlistinput.h"
 
+#include "widgets/messagebox.h"
+
 #include "document/tstarter.h"
 #include "mainwindow/commentview.h"
 #include "mainwindow/formenvironment.h"
@@ -87,7 +89,9 @@ void StudentListInput::Richedit5Jump(const QString &target)
 {
     if (!m_hyperlinkGuard.allow())
         return;
-    m_parts.environment.platform->openWithDesktop(target, m_launcher.workingFolder());
+    QString failure;
+    if (!m_parts.environment.platform->openWithDesktop(target, m_launcher.workingFolder(), &failure))
+        messageBox(failure, QString(), MessageType::Warning, QMessageBox::Ok);
 }
 
 } // namespace Lesloper

@@ -21,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -71,6 +73,10 @@ private Q_SLOTS:
     void dropPositions();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
+    void failedSaveOffersSaveAs();
+    void authorMenusShowSavingAndShortcuts();
+    void titleMarksUnsavedChanges();
+    void recentGuidesMenu();
     void ctrlSSaves();
     void relativePathsNeedASavedGuide();
     void onTopEditorStartsOnWhite();
@@ -400,33 +406,111 @@ void TestBuildPage::dropPositions()
 
 void TestBuildPage::unsavedChangesQuestion_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("proceeds"); // the window closes, or the guide gives way to another
     QTest::addColumn<bool>("saved");
-    QTest::newRow("unchanged closes without asking") << false << int(QMessageBox::Cancel) << true << false;
-    QTest::newRow("ja saves and closes") << true << int(QMessageBox::Yes) << true << true;
-    QTest::newRow("nee closes") << true << int(QMessageBox::No) << true << false;
-    QTest::newRow("annuleer stays open") << true << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("unchanged closes without asking") << "close" << false << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("ja saves and closes") << "close" << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("nee closes") << "close" << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("annuleer stays open") << "close" << true << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("nieuw, ja saves first") << "new" << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("nieuw, annuleer keeps the guide") << "new" << true << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("open, nee opens without saving") << "open" << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("open, annuleer keeps the guide") << "open" << true << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("open unchanged, no question") << "open" << false << int(QMessageBox::Cancel) << true << false;
 }
 
 void TestBuildPage::unsavedChangesQuestion()
 {
+    QFETCH(QString, command);
     QFETCH(bool, changed);
     QFETCH(int, answer);
     QFETCH(bool, saved);
+    m_fixture->openAnswer = m_fixture->writeGuide(QStringLiteral("ander.lsr"));
     if (changed) {
         selectInTree(QStringLiteral("B"));
         QTest::keyClicks(m_setup->itemEditor()->commentEditor()->editor(), QStringLiteral("nieuw"));
     }
     const auto handler = this->answer(QMessageBox::StandardButton(answer));
-    QTEST(m_fixture->form->close(), "closes");
+    if (command == QLatin1String("close")) {
+        QTEST(m_fixture->form->close(), "proceeds");
+    } else {
+        m_fixture->form->action(command == QLatin1String("new") ? MainAction::Nieuw1 : MainAction::Open1)->trigger();
+        const bool stayed = m_fixture->form->currentGuide().filePath == m_fixture->path(QStringLiteral("les.lsr"));
+        QTEST(!stayed, "proceeds");
+    }
     QCOMPARE(m_asked.size(), changed ? 1 : 0);
     if (changed)
         QCOMPARE(m_asked[0].text, QStringLiteral("De lesloper is gewijzigd. Wijzigingen bewaren?"));
     GuideLoadResult reread = loadGuide(m_fixture->path(QStringLiteral("les.lsr")), m_fixture->notifier);
     QVERIFY(reread.ok());
     QCOMPARE(reread.guide->root->children[1]->hasComment, saved);
+}
+
+void TestBuildPage::failedSaveOffersSaveAs()
+{
+    m_fixture->form->currentGuide().filePath = m_fixture->path(QStringLiteral("weg/les.lsr"));
+    selectInTree(QStringLiteral("A"));
+    item(QStringLiteral("A"))->caption = QStringLiteral("Hoofdstuk 1");
+    m_fixture->saveAnswer = m_fixture->path(QStringLiteral("elders.lsr"));
+    const auto handler = answer(QMessageBox::Save);
+    m_fixture->form->action(MainAction::Bewaar1)->trigger();
+    QCOMPARE(m_asked.size(), 1);
+    QVERIFY2(m_asked[0].text.contains(QStringLiteral("De map")) &&
+                 m_asked[0].text.endsWith(QStringLiteral("De lesloper op een andere plaats bewaren?")),
+             qPrintable(m_asked[0].text));
+    QCOMPARE(m_fixture->saveQuestions, 1);
+    QVERIFY(!m_fixture->form->lifecycle().hasUnsavedChanges());
+    GuideLoadResult reread = loadGuide(m_fixture->saveAnswer, m_fixture->notifier);
+    QVERIFY(reread.ok());
+    QCOMPARE(reread.guide->root->children[0]->caption, QStringLiteral("Hoofdstuk 1"));
+}
+
+void TestBuildPage::authorMenusShowSavingAndShortcuts()
+{
+    const QList<std::pair<MainAction, QKeySequence>> entries{
+        {MainAction::Bewaar1, QKeySequence(QKeySequence::Save)},
+        {MainAction::Bewaarals1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {MainAction::Open1, QKeySequence(QKeySequence::Open)},
+        {MainAction::Hoofdmenu1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {MainAction::Help2, QKeySequence(QKeySequence::HelpContents)}};
+    for (const auto &[id, keys] : entries) {
+        QAction *entry = m_fixture->form->action(id);
+        QVERIFY2(entry->isVisible(), qPrintable(entry->objectName()));
+        QCOMPARE(entry->shortcut(), keys);
+    }
+}
+
+void TestBuildPage::titleMarksUnsavedChanges()
+{
+    QVERIFY(m_fixture->form->windowTitle().startsWith(QStringLiteral("[*]les.lsr")));
+    QVERIFY(!m_fixture->form->isWindowModified());
+    selectInTree(QStringLiteral("A"));
+    m_fixture->model()->setData(m_fixture->find(QStringLiteral("A")), QStringLiteral("Hoofdstuk 1"));
+    QTRY_VERIFY(m_fixture->form->isWindowModified());
+    m_fixture->form->action(MainAction::Bewaar1)->trigger();
+    QVERIFY(!m_fixture->form->isWindowModified());
+}
+
+void TestBuildPage::recentGuidesMenu()
+{
+    m_fixture->openAnswer = m_fixture->writeGuide(QStringLiteral("ander.lsr"));
+    m_fixture->form->action(MainAction::Open1)->trigger();
+    auto *recent = m_fixture->form->findChild<QMenu *>(QStringLiteral("Recenteleslopers1"));
+    QVERIFY(recent);
+    const auto entries = [recent] {
+        Q_EMIT recent->aboutToShow();
+        QStringList shown;
+        for (const QAction *entry : recent->actions())
+            shown << entry->text() + (entry->isEnabled() ? QString() : QStringLiteral(" (grijs)"));
+        return shown;
+    };
+    QCOMPARE(entries(), (QStringList{QStringLiteral("ander.lsr"), QStringLiteral("les.lsr")}));
+    QVERIFY(QFile::remove(m_fixture->openAnswer));
+    QCOMPARE(entries(), (QStringList{QStringLiteral("ander.lsr (grijs)"), QStringLiteral("les.lsr")}));
+    QCOMPARE(recent->actions().first()->toolTip(), m_fixture->openAnswer);
 }
 
 void TestBuildPage::ctrlSSaves()

@@ -67,7 +67,8 @@ void TestStartupModes::modesAndArguments()
     }
     fixture.start(arguments);
     QCOMPARE(fixture.form->authoringMode(), authoring);
-    QCOMPARE(fixture.form->windowTitle(), caption);
+    // Authors' titles hold Qt's place for the unsaved-changes mark.
+    QCOMPARE(fixture.form->windowTitle().remove(QStringLiteral("[*]")), caption);
     QCOMPARE(fixture.form->findChild<QStackedWidget *>(QStringLiteral("Notebook5"))->currentIndex(), 0);
     QVERIFY(fixture.messages.isEmpty());
     QVERIFY(fixture.notifier.isEmpty());
@@ -95,8 +96,8 @@ void TestStartupModes::modeControls()
     QCOMPARE(form.action(MainAction::Nieuw1)->isVisible(), authoring);
     QVERIFY(form.action(MainAction::Open1)->isVisible());
     QVERIFY(form.action(MainAction::Hoofdmenu1)->isVisible());
-    QVERIFY(!form.action(MainAction::Bewaar1)->isVisible());
-    QVERIFY(!form.action(MainAction::Bewaarals1)->isVisible());
+    QCOMPARE(form.action(MainAction::Bewaar1)->isVisible(), authoring);
+    QCOMPARE(form.action(MainAction::Bewaarals1)->isVisible(), authoring);
     QCOMPARE(form.action(MainAction::Plekprogrammas1)->isVisible(), authoring);
     QCOMPARE(form.action(MainAction::Opties1)->isVisible(), !authoring);
     QCOMPARE(form.pages().studentView()->isLayoutLocked(), !authoring);
@@ -210,7 +211,7 @@ void TestStartupModes::saveAsksForANameOnce()
     form.commands().Bewaar1Click();
     QCOMPARE(fixture.saveQuestions, 1);
     QVERIFY(QFileInfo::exists(fixture.saveAnswer));
-    QCOMPARE(form.windowTitle(), QStringLiteral("nieuw.lsr  -  Lesloper"));
+    QCOMPARE(form.windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("nieuw.lsr  -  Lesloper"));
 
     form.currentGuide().line1Text = QStringLiteral("Tweede keer");
     form.commands().Bewaar1Click();
