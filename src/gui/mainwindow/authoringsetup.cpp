@@ -14,9 +14,11 @@
 #include "dialogs/trichviewform.h"
 #include "document/settings.h"
 #include "lifecycle/guidelifecycle.h"
+#include "mainwindow/filecheckcommand.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
+#include "mainwindow/guidetoolcommands.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/tstarterform.h"
 #include "mainwindow/unsavedmark.h"
@@ -64,7 +66,8 @@ QString programForOpenTag(const InstallationSettings &settings, int tag)
 } // namespace
 
 AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier &notifier)
-    : QObject(&form), m_form(form), m_platform(platform), m_notifier(notifier), m_panel(new ItemEditorPanel)
+    : QObject(&form), m_form(form), m_platform(platform), m_notifier(notifier), m_panel(new ItemEditorPanel),
+      m_fileCheck(new FileCheckCommand(form, notifier))
 {
     form.pages().buildPage()->setItemEditor(m_panel, m_panel);
     const auto guideFolder = [this] { return m_form.currentGuide().folder; };
@@ -79,6 +82,9 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
         comments->hideNarrowScreenButtons();
     setupBuildPage();
     setupPopupMenu();
+    m_guideTools = new GuideToolCommands(
+        form, notifier,
+        {m_treeEditor->undoStack(), [this] { return editorWindow(); }, [this] { return newOverviewWindow(); }});
     connectCommands();
     GuideLifecycle &lifecycle = form.lifecycle();
     lifecycle.trackUnsavedChanges();
@@ -178,6 +184,12 @@ void AuthoringSetup::connectCommands()
         Updateadres1Click(m_form.currentGuide());
     });
     connectCommand(MainAction::Menulesloper1, [this] { Menulesloper1Click(m_form.settings(), iniPath(), m_notifier); });
+    connectCommand(MainAction::Overzichtmaken, [this] { m_guideTools->OverzichtmakenClick(); });
+    connectCommand(MainAction::Readonly1, [this] { m_guideTools->Readonly1Click(true); });
+    connectCommand(MainAction::Readonly2, [this] { m_guideTools->Readonly1Click(false); });
+    connectCommand(MainAction::Aanpassenfont1, [this] { m_guideTools->Aanpassenfontenachtergrond1Click(); });
+    for (const MainAction check : {MainAction::Test1, MainAction::Test2})
+        connectCommand(check, [this] { m_fileCheck->Test1Click(true); });
 }
 
 void AuthoringSetup::guideChanged()
@@ -193,13 +205,25 @@ QString AuthoringSetup::iniPath() const
 void AuthoringSetup::Tekstopdracht1Click()
 {
     m_form.display().afsluitenstarter();
+    editorWindow()->editor()->files()->setStartFolder(m_form.currentGuide().folder);
+    m_editorWindow->exec();
+}
+
+Trichviewform *AuthoringSetup::editorWindow()
+{
     if (!m_editorWindow) {
         m_editorWindow = new Trichviewform(QCoreApplication::arguments().mid(1), &m_form);
         m_editorWindow->setPlatform(&m_platform);
         m_editorWindow->editor()->setNewDocumentColour(Qt::white);
     }
-    m_editorWindow->editor()->files()->setStartFolder(m_form.currentGuide().folder);
-    m_editorWindow->exec();
+    return m_editorWindow;
+}
+
+Trichviewform *AuthoringSetup::newOverviewWindow()
+{
+    auto *window = new Trichviewform({}, &m_form);
+    window->setPlatform(&m_platform);
+    return window;
 }
 
 void AuthoringSetup::Relatievepaden1Click()

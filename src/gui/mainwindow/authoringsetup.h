@@ -11,6 +11,8 @@ class QMenu;
 namespace Lesloper {
 
 class ButtonColumn;
+class FileCheckCommand;
+class GuideToolCommands;
 class ItemEditorPanel;
 class ItemTreeEditor;
 class Notifier;
@@ -35,6 +37,10 @@ public:
     ItemEditorPanel *itemEditor() const { return m_panel; }
     ItemTreeEditor *treeEditor() const { return m_treeEditor; }
     ButtonColumn *buttonColumn() const { return m_buttons; }
+    FileCheckCommand *fileCheck() const { return m_fileCheck; }
+    GuideToolCommands *guideTools() const { return m_guideTools; }
+    // The program's one RVF editor window, made at first use.
+    Trichviewform *editorWindow();
 
     void Tekstopdracht1Click();
     void Relatievepaden1Click();
@@ -51,6 +57,7 @@ private:
     void connectCommand(MainAction id, const std::function<void()> &handler);
     void guideChanged();
     QString iniPath() const;
+    Trichviewform *newOverviewWindow();
     // False when the window must stay open.
     bool mayClose();
 
@@ -64,6 +71,8 @@ private:
     Trichviewform *m_editorWindow = nullptr;
     RelativePathsDialog *m_relativePaths = nullptr;
     TForm3 *m_baseSoftware = nullptr;
+    FileCheckCommand *m_fileCheck;
+    GuideToolCommands *m_guideTools = nullptr;
 };
 
 } // namespace Lesloper

@@ -1,0 +1,175 @@
+#include "tools/filecheck.h"
+
+#include "document/notifier.h"
+#include "document/settings.h"
+#include "document/tstartplanning.h"
+#include "tools/linkedguides.h"
+#include "tools/storedfile.h"
+
+#include <array>
+
+namespace Lesloper {
+
+namespace {
+
+enum UsedProgram { usedStatistics, usedGraphing, usedMindMap, usedMap, usedProgramCount };
+
+class FileCheck
+{
+public:
+    FileCheck(const InstallationSettings &settings, Notifier &notifier, const GuideLoadOptions &options)
+        : m_settings(settings), m_linked(notifier, options)
+    {
+    }
+
+    void checkGuide(const tstartplanning &guide);
+    void checkPrograms();
+    QStringList takeLines() { return std::move(m_lines); }
+    const QStringList &loadErrors() const { return m_linked.loadErrors(); }
+
+private:
+    void checkItem(const tstarter &item, const tstartplanning &guide);
+    void checkOwnFiles(const tstarter &item, const tstartplanning &guide);
+    // The blanks between caption and path tell the report's readers which kind of field is missing.
+    void reportIfMissing(const QString &path, int blanks, const tstarter &item, const tstartplanning &guide);
+    void report(const QString &path, int blanks, const tstarter &item, const tstartplanning &guide);
+    void checkProgram(const QString &stored, const QString &expanded, const QString &emptyLine);
+
+    const InstallationSettings &m_settings;
+    LinkedGuides m_linked;
+    std::array<bool, usedProgramCount> m_used{};
+    QStringList m_lines;
+};
+
+bool namesWebAddressIgnoringCase(const QString &path)
+{
+    const QString upper = path.toUpper();
+    return upper.contains(QLatin1String("WWW.")) || upper.contains(QLatin1String("HTTP://"));
+}
+
+// Media items were only ever given addresses in these spellings; "HTTP://" in capitals is a file name.
+bool namesWebAddressAsWritten(const QString &path)
+{
+    return path.contains(QLatin1String("WWW.")) || path.contains(QLatin1String("http://"));
+}
+
+void FileCheck::checkGuide(const tstartplanning &guide)
+{
+    m_linked.enter(guide.filePath);
+    checkItem(*guide.root, guide);
+}
+
+void FileCheck::checkItem(const tstarter &item, const tstartplanning &guide)
+{
+    if (item.kind == kindGuide) {
+        if (item.linkedGuide.isEmpty())
+            return;
+        if (!storedFileExists(item.linkedGuide, guide.folder))
+            report(item.linkedGuide, 5, item, guide);
+        else if (const auto linked = m_linked.enterLinked(item, guide))
+            checkGuide(*linked);
+    } else {
+        checkOwnFiles(item, guide);
+    }
+    for (const auto &child : item.children)
+        checkItem(*child, guide);
+}
+
+void FileCheck::checkOwnFiles(const tstarter &item, const tstartplanning &guide)
+{
+    const auto missing = [&](const QString &path, int blanks) { reportIfMissing(path, blanks, item, guide); };
+    switch (item.kind) {
+    case kindStatistics:
+        m_used[usedStatistics] = true;
+        for (const QString *path :
+             {&item.statDataFile, &item.statIniFile, &item.statOnTopFile, &item.mindMapOnTopFile, &item.statLessonFile})
+            missing(*path, 6);
+        break;
+    case kindGraphing:
+        m_used[usedGraphing] = true;
+        for (const QString *path :
+             {&item.graphDataFile, &item.graphOnTopFile, &item.graphIniFile, &item.graphLessonFile})
+            missing(*path, 6);
+        break;
+    case kindAssociation:
+        if (!namesWebAddressIgnoringCase(item.associationFile) && !storedFileExists(item.associationFile, guide.folder))
+            report(item.associationFile, 6, item, guide);
+        break;
+    case kindMedia:
+        if (item.mediaFile.isEmpty())
+            m_lines << item.caption + QStringLiteral(" Ontbrekende bestanden");
+        else if (!namesWebAddressAsWritten(item.mediaFile) && !storedFileExists(item.mediaFile, guide.folder))
+            report(item.mediaFile, 5, item, guide);
+        break;
+    case kindExtraProgram:
+        if (item.extraProgram.isEmpty())
+            m_lines << guide.fileName + QStringLiteral("  ") + item.caption + QStringLiteral(" Ontbrekende bestanden");
+        else
+            missing(item.extraProgram, 4);
+        missing(item.extraProgramFile, 5);
+        break;
+    case kindMindMap:
+        m_used[usedMindMap] = true;
+        missing(item.mindMapFile, 5);
+        missing(item.mindMapOnTopFile, 6);
+        break;
+    case kindLessons:
+        missing(item.lessonsFile, 5);
+        missing(item.lessonsOnTopFile, 6);
+        break;
+    case kindMap:
+        m_used[usedMap] = true;
+        missing(item.mapFile, 5);
+        missing(item.mapOnTopFile, 6);
+        break;
+    default:
+        break;
+    }
+}
+
+void FileCheck::reportIfMissing(const QString &path, int blanks, const tstarter &item, const tstartplanning &guide)
+{
+    if (!path.isEmpty() && !storedFileExists(path, guide.folder))
+        report(path, blanks, item, guide);
+}
+
+void FileCheck::report(const QString &path, int blanks, const tstarter &item, const tstartplanning &guide)
+{
+    m_lines << guide.fileName + QStringLiteral("  ") + item.caption + QString(blanks, QLatin1Char(' ')) + path;
+}
+
+void FileCheck::checkPrograms()
+{
+    const InstallationSettings &s = m_settings;
+    if (m_used[usedStatistics])
+        checkProgram(s.statProgram, s.statProgramPath, QStringLiteral("Pad  naar tellix is onbekend"));
+    if (m_used[usedGraphing])
+        checkProgram(s.graphProgram, s.graphProgramPath, QStringLiteral("Pad naar Plotta ontbreekt"));
+    if (m_used[usedMindMap])
+        checkProgram(s.mindMapProgram, s.mindMapProgramPath, QStringLiteral("Pad naar Mindmap ontbreekt"));
+    if (m_used[usedMap])
+        checkProgram(s.mapProgram, s.mapProgramPath, QStringLiteral("Pad naar atlona ontbreekt"));
+}
+
+void FileCheck::checkProgram(const QString &stored, const QString &expanded, const QString &emptyLine)
+{
+    if (expanded.isEmpty())
+        m_lines << emptyLine;
+    else if (!storedFileExists(expanded, m_settings.programFolder))
+        m_lines << QStringLiteral("Programma %1 onbekend").arg(stored);
+}
+
+} // namespace
+
+FileCheckResult checkFiles(const tstartplanning &guide, const InstallationSettings &settings, Notifier &notifier,
+                           const GuideLoadOptions &options)
+{
+    FileCheck check(settings, notifier, options);
+    check.checkGuide(guide);
+    check.checkPrograms();
+    for (const QString &error : check.loadErrors())
+        notifier.notify(Notifier::Kind::Error, error);
+    return {check.takeLines()};
+}
+
+} // namespace Lesloper

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+namespace Lesloper {
+
+class Notifier;
+class TForm5;
+class TstarterForm;
+
+// The file check of the current guide and the guides it links to, with its results window. The three check
+// entries announce a clean result; the zip command runs it silently and reads errorsFound() afterwards.
+class FileCheckCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    FileCheckCommand(TstarterForm &form, Notifier &notifier);
+
+    // True when the last run showed its results window.
+    bool errorsFound() const { return m_errorsFound; }
+    TForm5 *resultsWindow();
+
+    void Test1Click(bool announceCleanResult);
+
+private:
+    TstarterForm &m_form;
+    Notifier &m_notifier;
+    TForm5 *m_results = nullptr;
+    bool m_errorsFound = false;
+};
+
+} // namespace Lesloper

@@ -1,0 +1,92 @@
+#include "dialogs/checkresultswindow.h"
+#include "dialogs/fontadjustmentdialog.h"
+#include "dialogs/overviewoptionsdialog.h"
+#include "util/nextdialog.h"
+#include "util/testmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Lesloper;
+using namespace Qt::StringLiterals;
+
+// The windows of the whole-guide commands: the check's results, the overview's options and the font and
+// background adjustment.
+class tst_GuideToolDialogs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void resultsWindowShowsEachLineOnce();
+    void overviewOptions_data();
+    void overviewOptions();
+    void adjustmentStartsWithoutChange();
+    void adjustmentTakesATypedFont();
+};
+
+void tst_GuideToolDialogs::resultsWindowShowsEachLineOnce()
+{
+    TForm5 window;
+    QCOMPARE(window.windowTitle(), u"Resultaten controle"_s);
+    QVERIFY(window.okButton()->isDefault());
+    const QStringList first{u"gids.lsr  a      x.txs"_s, u"Pad  naar tellix is onbekend"_s};
+    for (const QStringList &lines : {first, QStringList{u"b.lsr  b     y.wav"_s}}) {
+        answerNextDialog<TForm5>([&lines](TForm5 &shown) {
+            QCOMPARE(shown.Memo1()->toPlainText().split(u'\n'), lines);
+            shown.okButton()->click();
+        });
+        window.showReport(lines); // a second report replaces the first
+        QVERIFY(!window.isVisible());
+    }
+}
+
+void tst_GuideToolDialogs::overviewOptions_data()
+{
+    QTest::addColumn<QStringList>("toggled");
+    QTest::addColumn<QList<bool>>("options"); // comments, kind lines, on-top texts, linked guides
+
+    QTest::newRow("as it starts") << QStringList{} << QList<bool>{true, false, true, false};
+    QTest::newRow("every tick toggled") << QStringList{u"CheckBox1"_s, u"CheckBox2"_s, u"CheckBox3"_s, u"CheckBox4"_s}
+                                        << QList<bool>{false, true, false, true};
+}
+
+void tst_GuideToolDialogs::overviewOptions()
+{
+    QFETCH(QStringList, toggled);
+    QFETCH(QList<bool>, options);
+
+    Toverzichtform dialog;
+    QCOMPARE(dialog.windowTitle(), u"Overzicht maken"_s);
+    for (const QString &name : toggled)
+        dialog.findChild<QCheckBox *>(name)->toggle();
+    const OverviewOptions chosen = dialog.options();
+    QCOMPARE((QList<bool>{chosen.comments, chosen.kindLines, chosen.onTopTexts, chosen.linkedGuides}), options);
+}
+
+void tst_GuideToolDialogs::adjustmentStartsWithoutChange()
+{
+    Taanpassenform dialog;
+    QCOMPARE(dialog.windowTitle(), u"Aanpassen font en achtergrond"_s);
+    auto *font = dialog.findChild<QComboBox *>(u"ComboBox1"_s);
+    QCOMPARE(font->itemText(0), u"None"_s);
+    QVERIFY(font->count() > 1);
+    const AdjustSettings settings = dialog.settings();
+    QVERIFY(settings.doComments && settings.doOnTopFiles && !settings.doLessons && !settings.doLinkedGuides);
+    QCOMPARE(settings.fontName, QString());
+    QCOMPARE(settings.backColour, clWindow);
+    QCOMPARE(dialog.fontColour(), clWindow);
+}
+
+void tst_GuideToolDialogs::adjustmentTakesATypedFont()
+{
+    Taanpassenform dialog;
+    auto *font = dialog.findChild<QComboBox *>(u"ComboBox1"_s);
+    font->setEditText(u"Liberation Serif"_s);
+    QCOMPARE(dialog.settings().fontName, u"Liberation Serif"_s);
+}
+
+LESLOPER_TEST_MAIN(tst_GuideToolDialogs)
+#include "tst_guidetooldialogs.moc"

@@ -1,0 +1,121 @@
+#include "authoring/itemtreeeditor.h"
+#include "dialogs/checkresultswindow.h"
+#include "dialogs/fontadjustmentdialog.h"
+#include "mainwindow/authoringsetup.h"
+#include "mainwindow/filecheckcommand.h"
+#include "mainwindow/guidedisplay.h"
+#include "util/formfixture.h"
+#include "util/nextdialog.h"
+#include "util/testmain.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUndoStack>
+
+using namespace Lesloper;
+using namespace Qt::StringLiterals;
+
+// The whole-guide commands as the author reaches them from the menus.
+class tst_GuideToolEntries : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void checkShowsTheResultsWindow();
+    void cleanCheckIsAnnouncedOnlyByTheCheckEntries();
+    void readOnlyEndsWithKlaar();
+    void adjustmentIsOneUndoableStep();
+
+private:
+    AuthoringSetup *startWith(FormFixture &fixture, const QString &mediaFile, const QByteArray &comment = {});
+};
+
+AuthoringSetup *tst_GuideToolEntries::startWith(FormFixture &fixture, const QString &mediaFile,
+                                                const QByteArray &comment)
+{
+    const QString path = fixture.writeGuide(u"gids.lsr"_s, [&](tstartplanning &guide) {
+        tstarter *item = guide.root->addChild(newItem(guide, u"Geluid"_s));
+        item->kind = kindMedia;
+        item->mediaFile = mediaFile;
+        if (!comment.isEmpty())
+            item->comment = comment;
+    });
+    fixture.start({u"ZANDOR"_s, path});
+    auto *setup = new AuthoringSetup(*fixture.form, fixture.platform, fixture.notifier);
+    fixture.form->display().toonstarter();
+    return setup;
+}
+
+void tst_GuideToolEntries::checkShowsTheResultsWindow()
+{
+    FormFixture fixture;
+    AuthoringSetup *setup = startWith(fixture, u"weg.wav"_s);
+    QStringList shown;
+    answerNextDialog<TForm5>([&shown](TForm5 &window) {
+        shown = window.Memo1()->toPlainText().split(u'\n');
+        window.okButton()->click();
+    });
+    fixture.form->action(MainAction::Test1)->trigger();
+    QCOMPARE(shown, QStringList{fixture.path(u"gids.lsr"_s) + u"  Geluid     weg.wav"_s});
+    QVERIFY(setup->fileCheck()->errorsFound());
+    QVERIFY(fixture.messages.isEmpty());
+}
+
+void tst_GuideToolEntries::cleanCheckIsAnnouncedOnlyByTheCheckEntries()
+{
+    FormFixture fixture;
+    AuthoringSetup *setup = startWith(fixture, u"http://school.nl/geluid.wav"_s);
+    for (const MainAction entry : {MainAction::Test1, MainAction::Test2}) {
+        fixture.messages.clear();
+        fixture.form->action(entry)->trigger();
+        QCOMPARE(fixture.messages.size(), 1);
+        QCOMPARE(fixture.messages.first().text, u"Geen fouten gevonden"_s);
+    }
+    fixture.messages.clear();
+    setup->fileCheck()->Test1Click(false); // as the zip command runs it
+    QVERIFY(fixture.messages.isEmpty());
+    QVERIFY(!setup->fileCheck()->errorsFound());
+}
+
+void tst_GuideToolEntries::readOnlyEndsWithKlaar()
+{
+    FormFixture fixture;
+    startWith(fixture, u"geluid.wav"_s);
+    QFile sound(fixture.path(u"geluid.wav"_s));
+    QVERIFY(sound.open(QIODevice::WriteOnly));
+    sound.close();
+    fixture.form->action(MainAction::Readonly1)->trigger();
+    QVERIFY(!(QFileInfo(sound.fileName()).permissions() & QFileDevice::WriteOwner));
+    fixture.form->action(MainAction::Readonly2)->trigger();
+    QVERIFY(QFileInfo(sound.fileName()).permissions() & QFileDevice::WriteOwner);
+    QCOMPARE(fixture.messages.size(), 2);
+    QCOMPARE(fixture.messages.last().text, u"Klaar"_s);
+}
+
+void tst_GuideToolEntries::adjustmentIsOneUndoableStep()
+{
+    QTextDocument text;
+    text.setPlainText(u"Uitleg"_s);
+    const QByteArray comment = writeRvf(text);
+    FormFixture fixture;
+    AuthoringSetup *setup = startWith(fixture, u"geluid.wav"_s, comment);
+    QUndoStack *history = setup->treeEditor()->undoStack();
+    const int steps = history->count();
+
+    answerNextDialog<Taanpassenform>([](Taanpassenform &dialog) {
+        dialog.findChild<QComboBox *>(u"ComboBox1"_s)->setEditText(u"Courier New"_s);
+        dialog.accept();
+    });
+    fixture.form->action(MainAction::Aanpassenfont1)->trigger();
+    const tstarter &item = *fixture.form->currentGuide().root->children.front();
+    QVERIFY(item.comment && *item.comment != comment);
+    QCOMPARE(history->count(), steps + 1);
+    history->undo();
+    QCOMPARE(*item.comment, comment);
+    history->redo();
+    QVERIFY(*item.comment != comment);
+}
+
+LESLOPER_TEST_MAIN(tst_GuideToolEntries)
+#include "tst_guidetoolentries.moc"
