@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <climits>
+
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Lesloper {
 
@@ -22,6 +26,32 @@ constexpr int progressInterval = 64;
 bool isSystemFolder(const std::string &folder, const std::string &name)
 {
     return folder == "/" && (name == "proc" || name == "sys" || name == "dev" || name == "run");
+}
+
+// Opens a folder by a path of any length. The kernel refuses paths of PATH_MAX bytes or more, so a longer
+// one is opened in pieces below that size, each relative to the folder the piece before it opened.
+int openFolder(const std::string &path)
+{
+    int folder = AT_FDCWD;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.size();
+        if (end - start >= PATH_MAX) {
+            end = path.rfind('/', start + PATH_MAX - 1);
+            if (end == std::string::npos || end <= start)
+                end = start; // one name longer than any folder can hold
+        }
+        const int next =
+            end == start ? -1
+                         : openat(folder, path.substr(start, end - start).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder != AT_FDCWD)
+            close(folder);
+        if (next < 0)
+            return -1;
+        folder = next;
+        start = end + 1;
+    }
+    return folder;
 }
 
 // Plain POSIX calls: a search may cover a whole disk, and QDir's per-entry objects would cost several
@@ -78,9 +108,14 @@ bool DiskSearch::reportProgress(const std::string &folder)
 // Lists one folder when it lies on the root's file system; a folder that cannot be read is passed over.
 bool DiskSearch::readFolder(const std::string &folder, dev_t device, Listing &listing) const
 {
-    DIR *dir = opendir(folder.c_str());
-    if (!dir)
+    const int descriptor = openFolder(folder);
+    if (descriptor < 0)
         return false;
+    DIR *dir = fdopendir(descriptor);
+    if (!dir) {
+        close(descriptor);
+        return false;
+    }
     struct stat info;
     if (fstat(dirfd(dir), &info) != 0 || info.st_dev != device) {
         closedir(dir);
@@ -95,7 +130,7 @@ bool DiskSearch::readFolder(const std::string &folder, dev_t device, Listing &li
         bool isFolder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN) {
             struct stat entryInfo;
-            isFolder = lstat((folder + name).c_str(), &entryInfo) == 0 && S_ISDIR(entryInfo.st_mode);
+            isFolder = fstatat(dirfd(dir), name, &entryInfo, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entryInfo.st_mode);
         }
         if (isFolder)
             listing.subfolders.emplace_back(name);
@@ -109,16 +144,24 @@ std::string DiskSearch::hitAmong(const std::string &folder, std::vector<std::str
     std::sort(matches.begin(), matches.end());
     std::stable_partition(matches.begin(), matches.end(),
                           [this](const std::string &match) { return match == m_name.constData(); });
+    if (matches.empty())
+        return {};
+    const int descriptor = openFolder(folder);
+    if (descriptor < 0)
+        return {};
+    std::string hit;
     for (const std::string &match : matches) {
-        const std::string path = folder + match;
         struct stat info;
-        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        if (fstatat(descriptor, match.c_str(), &info, 0) != 0 || !S_ISREG(info.st_mode))
             continue;
         const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
-        if (modified > m_minimumMsecs)
-            return path;
+        if (modified > m_minimumMsecs) {
+            hit = folder + match;
+            break;
+        }
     }
-    return {};
+    close(descriptor);
+    return hit;
 }
 
 std::string DiskSearch::searchRoot(std::string root)
