@@ -61,6 +61,7 @@ bool readRtf(const QByteArray &block, QTextDocument &document)
     document.clear();
     if (block.isEmpty())
         return true;
+    const ReadingBatch batch(document);
     return RtfReader(document).read(block);
 }
 
