@@ -5,6 +5,8 @@
 #include "document/guidefile.h"
 #include "document/notifier.h"
 #include "mainwindow/authoringsetup.h"
+#include "mainwindow/formpages.h"
+#include "mainwindow/guidedisplay.h"
 #include "mainwindow/tstarterform.h"
 #include "platform/platform.h"
 #include "widgets/guidemodel.h"
@@ -32,14 +34,14 @@ constexpr int runs = 9;
 class QuietPlatform final : public Platform
 {
 public:
-    bool startCommandLine(const QString &, const QString &) override { return true; }
-    bool openWithDesktop(const QString &, const QString &) override { return true; }
+    bool startProgram(const ProgramStart &, const QString &, QString *) override { return true; }
+    bool openWithDesktop(const QString &, const QString &, QString *) override { return true; }
     void beep() override {}
 };
 
 QString writeLargeGuide(const QTemporaryDir &folder)
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->root->children.clear();
     for (int top = 0; top < topLevelItems; ++top) {
         tstarter *chapter = guide->root->addChild(newItem(*guide, QStringLiteral("Hoofdstuk %1").arg(top)));
@@ -96,14 +98,14 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     ItemTreeEditor *tree = setup->treeEditor();
     const auto settle = [] { QApplication::processEvents(); };
-    const auto selectFirst = [&] { form.TreeView1()->setCurrentIndex(form.guideModel()->index(0, 0)); };
+    const auto selectFirst = [&] { form.pages().TreeView1()->setCurrentIndex(form.guideModel()->index(0, 0)); };
 
     const auto fillBothViews = [&] {
         GuideModel *model = form.guideModel();
         model->setGuide(nullptr);
         model->setGuide(&form.currentGuide());
-        form.vultreeview(*form.TreeView1());
-        form.rebuildStudentList();
+        form.display().vultreeview(*form.pages().TreeView1());
+        form.display().rebuildStudentList();
         settle();
     };
     const auto expandAll = [&] {

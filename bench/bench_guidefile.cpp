@@ -67,7 +67,7 @@ void addChildren(tstartplanning &guide, tstarter &parent, int level, int &made)
 
 std::unique_ptr<tstartplanning> largeGuide()
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->root->children.clear();
     int made = 0;
     while (made < itemCount)

@@ -5,6 +5,7 @@
 //   bench_startup GUIDE.lsr [RUNS]     (the demo guide: lesloper-tool demo DIR)
 #include "mainwindow/authoringsetup.h"
 #include "mainwindow/deferrediconstyle.h"
+#include "mainwindow/formpages.h"
 #include "mainwindow/studentview.h"
 #include "mainwindow/tstarterform.h"
 #include "widgets/guiplatform.h"
@@ -70,7 +71,7 @@ int runProgram(int argc, char *argv[], const QString &guide)
     };
     TstarterForm form(std::move(environment));
     FirstPaintReporter reporter;
-    form.TreeView2()->viewport()->installEventFilter(&reporter);
+    form.pages().TreeView2()->viewport()->installEventFilter(&reporter);
     form.show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 // includes a synchronous repaint of the window, so it is what the student waits for.
 #include "document/guidefile.h"
 #include "document/notifier.h"
+#include "mainwindow/formpages.h"
 #include "mainwindow/tstarterform.h"
 #include "platform/platform.h"
 #include "richtext/richtext.h"
@@ -30,8 +31,8 @@ namespace {
 class NoPlatform final : public Platform
 {
 public:
-    bool startCommandLine(const QString &, const QString &) override { return false; }
-    bool openWithDesktop(const QString &, const QString &) override { return false; }
+    bool startProgram(const ProgramStart &, const QString &, QString *) override { return false; }
+    bool openWithDesktop(const QString &, const QString &, QString *) override { return false; }
     void beep() override {}
 };
 
@@ -76,7 +77,7 @@ QByteArray backgroundJpeg()
 
 QString writeBenchGuide(const QString &folder)
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->root->children.clear();
     guide->backgroundJpeg = backgroundJpeg();
     guide->root->addChild(newItem(*guide, QStringLiteral("Kort")));
@@ -133,7 +134,7 @@ int main(int argc, char *argv[])
     form.show();
     QApplication::processEvents();
 
-    QTreeView *list = form.TreeView2();
+    QTreeView *list = form.pages().TreeView2();
     const QModelIndex shortItem = form.guideModel()->index(0, 0);
     const QModelIndex largeItem = form.guideModel()->index(1, 0);
     const tRVF comment = *form.guideModel()->itemAt(largeItem)->comment;

@@ -39,7 +39,7 @@ namespace {
 
 std::unique_ptr<tstartplanning> sampleGuide()
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->root->children.front()->comment = QByteArray("{\\rtf1 opmerking}");
     guide->root->children.front()->kind = kindMedia;
     guide->root->addChild(newItem(*guide, QStringLiteral("Twee \u20AC")));

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void settingsWithoutFileAreDefaults();
     void commandLinesInStartOrder();
     void commandLinesOfUnreadableGuide();
+    void commandLinesShowControlCharacters();
     void wrongArgumentsShowUsage_data();
     void wrongArgumentsShowUsage();
 
@@ -94,7 +95,7 @@ void TestLaunchCommands::settingsWithoutFileAreDefaults()
 
 void TestLaunchCommands::commandLinesInStartOrder()
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->root->children.clear();
     tstarter *first = guide->root->addChild(newItem(*guide, u"Tellix 1"_s));
     first->kind = kindStatistics;
@@ -131,6 +132,23 @@ void TestLaunchCommands::commandLinesOfUnreadableGuide()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(damaged), qPrintable(run.err));
     QCOMPARE(run.out, QString());
+}
+
+void TestLaunchCommands::commandLinesShowControlCharacters()
+{
+    auto guide = defaultNewGuide();
+    guide->root->children.clear();
+    tstarter *page = guide->root->addChild(newItem(*guide, u"Twee\nregels\tmet tab"_s));
+    page->kind = kindAssociation;
+    page->associationFile = u"les\x1b[2J\u0090.htm"_s;
+    guide->filePath = m_dir.filePath(u"vreemd.lsr"_s);
+    RecordingNotifier notifier;
+    QString error;
+    QVERIFY2(saveGuide(*guide, notifier, &error), qPrintable(error));
+
+    const ToolRun run = runTool({u"commandlines"_s, guide->filePath, u"--ini"_s, m_dir.filePath(u"none.ini"_s)});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, u"Twee\\nregels\\tmet tab\t3\tles\\x1b[2J\\x90.htm\n"_s);
 }
 
 void TestLaunchCommands::wrongArgumentsShowUsage_data()

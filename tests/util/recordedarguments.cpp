@@ -14,7 +14,9 @@ QStringList waitForRecordedArguments(const QString &folder)
     // The program renames its file into place, so once it exists it is complete.
     if (!QTest::qWaitFor([&] { return QFile::exists(path); }, 10000))
         return {};
-    return QString::fromUtf8(readFileBytes(path)).split(u'\n', Qt::SkipEmptyParts);
+    QStringList recorded = QString::fromUtf8(readFileBytes(path)).split(QChar(0));
+    recorded.removeLast(); // after the last NUL
+    return recorded;
 }
 
 } // namespace Lesloper

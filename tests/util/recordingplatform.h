@@ -22,12 +22,14 @@ public:
         CallKind kind;
         QString target; // the command line, or the file or address opened
         QString workingFolder;
+        QStringList arguments; // what a started program receives
     };
 
     explicit RecordingPlatform(Starts starts = Starts::Recorded) : m_startsForReal(starts == Starts::ForReal) {}
 
-    bool startCommandLine(const QString &commandLine, const QString &workingFolder) override;
-    bool openWithDesktop(const QString &fileOrAddress, const QString &workingFolder) override;
+    bool startProgram(const ProgramStart &start, const QString &workingFolder, QString *failure = nullptr) override;
+    bool openWithDesktop(const QString &fileOrAddress, const QString &workingFolder,
+                         QString *failure = nullptr) override;
     void beep() override;
 
     void setSucceeds(bool succeeds) { m_succeeds = succeeds; }

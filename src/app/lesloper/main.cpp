@@ -1,8 +1,11 @@
 #include "mainwindow/authoringsetup.h"
 #include "mainwindow/deferrediconstyle.h"
 #include "mainwindow/tstarterform.h"
+#include "widgets/dutchtranslations.h"
 #include "widgets/guiplatform.h"
 #include "widgets/messageboxnotifier.h"
+#include "widgets/programicon.h"
+#include "widgets/richtexticons.h"
 
 #include <QApplication>
 
@@ -10,7 +13,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lesloper"));
+    QApplication::setWindowIcon(Lesloper::programIcon());
     QApplication::setStyle(new Lesloper::DeferredIconStyle);
+    Lesloper::installDutchTranslations();
+    Lesloper::useFallbackIconTheme();
 
     Lesloper::GuiPlatform platform;
     Lesloper::MessageBoxNotifier notifier;

@@ -86,7 +86,7 @@ tstarter *addItem(tstartplanning &guide, tstarter &parent, const QString &captio
 
 std::unique_ptr<tstartplanning> emptyGuide(const QString &title, const QString &subtitle)
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->root->children.clear();
     guide->line1Text = title;
     guide->line2Text = subtitle;

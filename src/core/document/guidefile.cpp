@@ -47,8 +47,8 @@ bool saveGuide(tstartplanning &guide, Notifier &notifier, QString *error)
     guide.folder = guideFolder(guide.filePath);
     if (!lossyFields.isEmpty()) {
         notifier.notify(Notifier::Kind::Warning,
-                        QStringLiteral("Niet elk teken kan in een Lesloperbestand worden bewaard; in deze velden "
-                                       "is zo'n teken als \"?\" opgeslagen: %1")
+                        QStringLiteral("Niet elk teken kan in een Lesloperbestand worden bewaard; zo'n teken is als "
+                                       "\"?\" opgeslagen in %1.")
                             .arg(lossyFields.join(QStringLiteral(", "))));
     }
     return true;

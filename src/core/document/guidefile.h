@@ -23,12 +23,18 @@ struct GuideLoadResult
 {
     std::unique_ptr<tstartplanning> guide;
     QString error;
+    // The file was written by a later version of the program: guide is the default guide, and a window
+    // that already shows a guide keeps that one instead.
+    bool newerVersion = false;
 
     bool ok() const { return guide != nullptr; }
 };
 
 // The default guide; the main window passes the widths of its comment area and gap band.
 std::unique_ptr<tstartplanning> newGuide(qint32 initialColumnWidth, qint32 initialGapWidth, bool defaultStoreRelative);
+// The default guide before any window or setting is there: its first items take the default widths, and its
+// file names are not stored relative to it.
+std::unique_ptr<tstartplanning> defaultNewGuide();
 
 // The band, column and header-line positions that a new guide, "Reset posities" and the oldest files share.
 // Each sets the list width, the bottom band and the second line's top itself, as they differ.

@@ -232,13 +232,13 @@ GuideLoadResult readGuide(const QByteArray &data, const QString &fileName, Notif
 {
     StreamReader in(data);
     const qint32 storedVersion = in.readInt32();
-    if (in.hasError())
+    if (in.hasError() || storedVersion > GuideVersion::highestPossible)
         return damaged(fileName);
     if (storedVersion > GuideVersion::current) {
         notifier.notify(Notifier::Kind::Warning,
                         QStringLiteral("Dit bestand is aangemaakt met latere versie van de Lesloper\r"
                                        "Kan bestand niet laden."));
-        return {newGuide(100, 50, options.defaultStoreRelative), QString()};
+        return {newGuide(100, 50, options.defaultStoreRelative), QString(), true};
     }
     const qint32 version = std::max(storedVersion, GuideVersion::first);
     auto guide = std::make_unique<tstartplanning>();

@@ -47,6 +47,9 @@ constexpr qint32 lessonFiles = 36;
 constexpr qint32 storedCommentColumn = 37;
 constexpr qint32 itemLayout = 38;
 constexpr qint32 current = 38;
+// No file can be of a higher version: the layout changed 38 times in its whole life, while any file that
+// starts with four printable characters (a text file renamed to a guide) reads as 538976288 or more.
+constexpr qint32 highestPossible = 1000;
 } // namespace GuideVersion
 
 } // namespace Lesloper

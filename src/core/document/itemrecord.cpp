@@ -215,11 +215,15 @@ std::unique_ptr<tstarter> readItem(StreamReader &in, qint32 version, Notifier &n
 
 void writeItem(StreamWriter &out, const tstarter &item)
 {
+    // The caption is never null, so the warning names the item even when its caption is empty.
+    const QString owner = item.caption.isNull() ? QStringLiteral("") : item.caption;
+    out.setOwner(owner);
     out.writeText(item.caption, "caption");
     out.writeInt32(static_cast<qint32>(item.children.size()));
     out.writeInt32(static_cast<qint32>(out.position() + 4));
     for (const auto &child : item.children)
         writeItem(out, *child);
+    out.setOwner(owner);
     out.writeBool(item.commentIsRtf);
     out.writeOptionalBlock(item.comment);
     out.writeInt32(item.kind);

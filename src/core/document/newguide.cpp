@@ -55,8 +55,8 @@ void setStandardPositions(tstartplanning &guide)
     guide.commentTopHeight = 49;
     guide.legacyWidth1 = 79;
     guide.leftBandWidth = 91;
-    guide.commentColumnWidth = 301;
-    guide.gapColumnWidth = 105;
+    guide.commentColumnWidth = defaultCommentColumnWidth;
+    guide.gapColumnWidth = defaultGapColumnWidth;
     guide.topBandHeight = 40;
     guide.line1Left = guide.line2Left = guide.line3Left = 201;
     guide.line1Top = 11;
@@ -86,6 +86,11 @@ std::unique_ptr<tstartplanning> newGuide(qint32 initialColumnWidth, qint32 initi
     guide->validUntil = defaultValidUntil;
     guide->rights = allRightsGranted();
     return guide;
+}
+
+std::unique_ptr<tstartplanning> defaultNewGuide()
+{
+    return newGuide(defaultCommentColumnWidth, defaultGapColumnWidth, false);
 }
 
 } // namespace Lesloper

@@ -140,6 +140,11 @@ bool writeSettingsAndUpdatePaths(InstallationSettings &settings, const QString &
 
 QString absoluteProgramPath(const QString &stored, const QString &programFolder)
 {
+    // A program installed under Wine keeps its Windows location in the settings.
+    if (isWindowsOnlyName(stored)) {
+        const QString inWine = resolveStoredName(stored, programFolder);
+        return inWine.isEmpty() ? stored : inWine;
+    }
     const QString expanded = expandFileName(stored, programFolder);
     const bool bareName = !stored.contains(QLatin1Char('/')) && !stored.contains(QLatin1Char('\\'));
     if (stored.isEmpty() || !bareName || QFileInfo(expanded).isFile())

@@ -54,22 +54,68 @@ QString matchIgnoringCase(const QString &absolutePath)
     return current;
 }
 
+bool hasDriveLetter(const QString &stored)
+{
+    return stored.size() >= 2 && stored[1] == QLatin1Char(':') && stored[0].isLetter();
+}
+
+QString winePrefix()
+{
+    const QString configured = qEnvironmentVariable("WINEPREFIX");
+    return configured.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : configured;
+}
+
+// Where Wine keeps a drive: its dosdevices link ("c:" points at drive_c, other letters wherever the user
+// mapped them); a prefix without that link still has drive_c for C:.
+QString wineDriveFolder(QChar letter)
+{
+    const QString prefix = winePrefix();
+    const QString device = prefix + QStringLiteral("/dosdevices/") + letter.toLower() + QLatin1Char(':');
+    if (QFileInfo(device).isDir())
+        return device;
+    if (letter.toLower() == QLatin1Char('c') && QFileInfo(prefix + QStringLiteral("/drive_c")).isDir())
+        return prefix + QStringLiteral("/drive_c");
+    return {};
+}
+
+// The path inside the drive's folder; ".." stops at the drive's root as it does on Windows, so a stored
+// name never reaches the rest of the Wine prefix or the home folder around it.
+QString insideDrive(const QString &driveFolder, const QString &pathOnDrive)
+{
+    QStringList kept;
+    QString path = pathOnDrive;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (const QString &segment : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (segment == QLatin1String("..")) {
+            if (!kept.isEmpty())
+                kept.removeLast();
+        } else if (segment != QLatin1String("."))
+            kept << segment;
+    }
+    return kept.isEmpty() ? driveFolder : driveFolder + QLatin1Char('/') + kept.join(QLatin1Char('/'));
+}
+
+QString existingIgnoringCase(const QString &path)
+{
+    return QFileInfo::exists(path) ? path : matchIgnoringCase(path);
+}
+
 } // namespace
 
 bool isWindowsOnlyName(const QString &stored)
 {
-    const bool driveLetter = stored.size() >= 2 && stored[1] == QLatin1Char(':') && stored[0].isLetter();
-    return driveLetter || stored.startsWith(QLatin1String("\\\\"));
+    return hasDriveLetter(stored) || stored.startsWith(QLatin1String("\\\\"));
 }
 
 QString resolveStoredName(const QString &stored, const QString &guideFolder)
 {
+    if (hasDriveLetter(stored)) {
+        const QString drive = wineDriveFolder(stored[0]);
+        return drive.isEmpty() ? QString() : existingIgnoringCase(insideDrive(drive, stored.mid(2)));
+    }
     if (stored.isEmpty() || isWindowsOnlyName(stored))
         return {};
-    const QString path = localAbsolute(stored, guideFolder);
-    if (QFileInfo::exists(path))
-        return path;
-    return matchIgnoringCase(path);
+    return existingIgnoringCase(localAbsolute(stored, guideFolder));
 }
 
 QString expandFileName(const QString &name, const QString &currentFolder)

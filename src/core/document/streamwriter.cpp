@@ -1,5 +1,6 @@
 #include "document/streamwriter.h"
 
+#include "document/fielddescription.h"
 #include "document/windows1252.h"
 
 #include <QIODevice>
@@ -95,8 +96,11 @@ void StreamWriter::writeText(const QString &text, const char *field)
         append(encodeWindows1252(text, &lossy).constData(), text.size());
         complete = !lossy;
     }
-    if (!complete && !m_lossyFields.contains(QLatin1String(field)))
-        m_lossyFields.append(QLatin1String(field));
+    if (complete)
+        return;
+    const QString description = fieldDescription(field, m_owner);
+    if (!m_lossyFields.contains(description))
+        m_lossyFields.append(description);
 }
 
 void StreamWriter::writeFont(const FontRecord &font, const char *field)

@@ -39,7 +39,11 @@ public:
     void writeOptionalBitmap(const std::optional<QByteArray> &bitmap);
     void writeOptionalJpeg(const std::optional<QByteArray> &jpeg);
 
-    // The fields whose text lost characters, each once, in the order met.
+    // Whose texts are written next, for the save's warning: an item's caption, or a null string for the
+    // guide's own fields.
+    void setOwner(const QString &itemCaption) { m_owner = itemCaption; }
+
+    // The fields whose text lost characters, described for the author, each once, in the order met.
     const QStringList &lossyFields() const { return m_lossyFields; }
 
 private:
@@ -53,6 +57,7 @@ private:
     qint64 m_position = 0;
     bool m_error = false;
     QStringList m_lossyFields;
+    QString m_owner;
 };
 
 } // namespace Lesloper

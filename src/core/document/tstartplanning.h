@@ -19,6 +19,10 @@ using JpegBytes = std::optional<QByteArray>;
 
 constexpr double defaultValidUntil = 50000.0; // 21 November 2036, 00:00
 
+// The comment column and gap band a guide starts with; the student view starts with them too.
+constexpr qint32 defaultCommentColumnWidth = 301;
+constexpr qint32 defaultGapColumnWidth = 105;
+
 // Guides from before the update address was stored get this one; the "Update adres" prompt shows it as
 // the example.
 inline constexpr QLatin1String defaultUpdateAddress("https://www.lesloper.nl/update/");
@@ -60,8 +64,8 @@ public:
 
     qint32 listPanelWidth = 220;
     qint32 leftBandWidth = 91;
-    qint32 gapColumnWidth = 105;
-    qint32 commentColumnWidth = 301;
+    qint32 gapColumnWidth = defaultGapColumnWidth;
+    qint32 commentColumnWidth = defaultCommentColumnWidth;
     qint32 commentTopHeight = 49;
     qint32 commentPanelHeight = 79;
     qint32 belowCommentHeight = 51;

@@ -31,7 +31,9 @@ bool FirstLaunchFlags::recordLaunch(qint32 kind)
     return before;
 }
 
-QString quoteArg(const QString &text)
+namespace {
+
+QString trimmedArg(const QString &text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -39,11 +41,64 @@ QString quoteArg(const QString &text)
         ++begin;
     while (end > begin && text[end - 1].unicode() <= ' ')
         --end;
-    const QString trimmed = text.mid(begin, end - begin);
+    return text.mid(begin, end - begin);
+}
+
+// Windows programs split their command line themselves: inside double quotes a quote is written \" and the
+// backslashes right before it are doubled.
+QString windowsQuoted(const QString &text)
+{
+    QString quoted = QStringLiteral("\"");
+    qsizetype backslashes = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\')) {
+            ++backslashes;
+            continue;
+        }
+        quoted += QString(c == QLatin1Char('"') ? backslashes * 2 + 1 : backslashes, QLatin1Char('\\'));
+        backslashes = 0;
+        quoted += c;
+    }
+    return quoted + QString(backslashes * 2, QLatin1Char('\\')) + QLatin1Char('"');
+}
+
+} // namespace
+
+QString quoteArg(const QString &text)
+{
+    const QString trimmed = trimmedArg(text);
+    if (trimmed.contains(QLatin1Char('"')))
+        return windowsQuoted(trimmed);
     return trimmed.contains(QLatin1Char(' ')) ? QLatin1Char('"') + trimmed + QLatin1Char('"') : trimmed;
 }
 
 namespace {
+
+// Builds the command line and the argument list side by side, so that the line reads as it always has
+// and the program receives exactly the pieces it was built from.
+class StartBuilder
+{
+public:
+    explicit StartBuilder(const QString &program) : m_start{trimmedArg(program), {}, quoteArg(program)} {}
+
+    // A piece separated by one space; an empty one leaves two spaces in a row and no argument.
+    void piece(const QString &text)
+    {
+        m_start.commandLine += QLatin1Char(' ') + quoteArg(text);
+        if (const QString argument = trimmedArg(text); !argument.isEmpty())
+            m_start.arguments << argument;
+    }
+    // An option word (" TIJDSCONTROLE", " L23"): always present, never quoted.
+    void option(const QString &word)
+    {
+        m_start.commandLine += QLatin1Char(' ') + word;
+        m_start.arguments << word;
+    }
+    ProgramStart result() const { return m_start; }
+
+private:
+    ProgramStart m_start;
+};
 
 QString sectionPiece(qint32 code, qint32 lowest)
 {
@@ -53,7 +108,7 @@ QString sectionPiece(qint32 code, qint32 lowest)
 // The pieces after the program, empty ones included: they keep their place as two spaces in a row.
 QStringList companionPieces(const tstarter &item, const QString &folder)
 {
-    const auto file = [&folder](const QString &name) { return quoteArg(expandFileName(name, folder)); };
+    const auto file = [&folder](const QString &name) { return expandFileName(name, folder); };
     switch (item.kind) {
     case kindStatistics:
         return {sectionPiece(item.statSection, 0), file(item.statDataFile), file(item.statIniFile),
@@ -72,22 +127,19 @@ QStringList companionPieces(const tstarter &item, const QString &folder)
     }
 }
 
-QString mapOptions(const tstarter &item)
+void addMapOptions(StartBuilder &start, const tstarter &item)
 {
-    QString options;
     if (item.mapNumber != -1)
-        options += QLatin1Char(' ') + QString::number(item.mapNumber);
-    options += QStringLiteral(" P") + QString::number(item.mapStartView);
+        start.option(QString::number(item.mapNumber));
+    start.option(QStringLiteral("P") + QString::number(item.mapStartView));
     if (item.mapLevel != 0)
-        options += QStringLiteral(" LEVEL") + QString::number(item.mapLevel);
-    return options;
+        start.option(QStringLiteral("LEVEL") + QString::number(item.mapLevel));
 }
 
-QString placement(const tstarter &item)
+void addPlacement(StartBuilder &start, const tstarter &item)
 {
-    QString parts;
-    const auto add = [&parts](const char *letter, qint32 value) {
-        parts += QLatin1Char(' ') + QLatin1String(letter) + QString::number(value);
+    const auto add = [&start](const char *letter, qint32 value) {
+        start.option(QLatin1String(letter) + QString::number(value));
     };
     if (item.onTopLeft != -1)
         add("L", item.onTopLeft);
@@ -98,45 +150,50 @@ QString placement(const tstarter &item)
     // The map program takes a height of 0 for "not set".
     if (item.kind == kindMap ? item.onTopHeight > 0 : item.onTopHeight != -1)
         add("H", item.onTopHeight);
-    return parts;
 }
 
-QString companionSuffixes(const tstarter &item, FirstLaunchFlags &flags)
+void addCompanionSuffixes(StartBuilder &start, const tstarter &item, FirstLaunchFlags &flags)
 {
-    QString suffixes;
     if (flags.recordLaunch(item.kind))
-        suffixes += QStringLiteral(" TIJDSCONTROLE");
-    suffixes += placement(item);
+        start.option(QStringLiteral("TIJDSCONTROLE"));
+    addPlacement(start, item);
     if (!item.showOnTop)
-        suffixes += QStringLiteral(" NOSHOW");
-    return suffixes;
+        start.option(QStringLiteral("NOSHOW"));
+}
+
+ProgramStart fileToOpen(const QString &file)
+{
+    return {trimmedArg(file), {}, quoteArg(file)};
 }
 
 } // namespace
 
-QString makeCommandLine(const tstarter &item, const InstallationSettings &settings, FirstLaunchFlags &flags,
-                        const QString &currentFolder)
+ProgramStart makeCommandLine(const tstarter &item, const InstallationSettings &settings, FirstLaunchFlags &flags,
+                             const QString &currentFolder)
 {
     switch (item.kind) {
     case kindAssociation:
-        return quoteArg(item.associationFile);
+        return fileToOpen(item.associationFile);
     case kindMedia:
-        return quoteArg(item.mediaFile);
-    case kindExtraProgram:
-        return quoteArg(item.extraProgram) + QLatin1Char(' ') +
-               quoteArg(expandFileName(item.extraProgramFile, currentFolder));
+        return fileToOpen(item.mediaFile);
+    case kindExtraProgram: {
+        StartBuilder start(item.extraProgram);
+        start.piece(expandFileName(item.extraProgramFile, currentFolder));
+        return start.result();
+    }
     default:
         break;
     }
     const CompanionProgram *program = companionForKind(item.kind);
     if (!program)
         return {};
-    QStringList pieces{quoteArg(settings.*program->path)};
-    pieces += companionPieces(item, currentFolder);
-    QString line = pieces.join(QLatin1Char(' '));
+    StartBuilder start(settings.*program->path);
+    for (const QString &piece : companionPieces(item, currentFolder))
+        start.piece(piece);
     if (item.kind == kindMap)
-        line += mapOptions(item);
-    return line + companionSuffixes(item, flags);
+        addMapOptions(start, item);
+    addCompanionSuffixes(start, item, flags);
+    return start.result();
 }
 
 } // namespace Lesloper

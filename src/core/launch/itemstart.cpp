@@ -9,7 +9,7 @@
 namespace Lesloper {
 
 StartOutcome startItem(const tstarter &item, const InstallationSettings &settings, FirstLaunchFlags &flags,
-                       const QString &guideFolder, Platform &platform)
+                       const QString &guideFolder, Platform &platform, QString *failure)
 {
     if (!guideFolder.isEmpty() && !QFileInfo(guideFolder).isDir())
         return StartOutcome::FolderMissing;
@@ -22,11 +22,12 @@ StartOutcome startItem(const tstarter &item, const InstallationSettings &setting
     case kindMindMap:
     case kindLessons:
     case kindMap:
-        started = platform.startCommandLine(makeCommandLine(item, settings, flags, guideFolder), guideFolder);
+        started = platform.startProgram(makeCommandLine(item, settings, flags, guideFolder), guideFolder, failure);
         break;
     case kindAssociation:
     case kindMedia:
-        started = platform.openWithDesktop(makeCommandLine(item, settings, flags, guideFolder), guideFolder);
+        started = platform.openWithDesktop(makeCommandLine(item, settings, flags, guideFolder).commandLine, guideFolder,
+                                           failure);
         break;
     case kindGuide:
         return StartOutcome::EnterLinkedGuide;

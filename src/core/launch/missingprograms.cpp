@@ -6,6 +6,9 @@
 #include "platform/drives.h"
 
 #include <QFileInfo>
+#include <QSet>
+
+#include <memory>
 
 #include <vector>
 
@@ -44,6 +47,19 @@ ProgramFinder diskProgramFinder(const SearchProgress &progress)
 {
     return [progress](const QString &name) {
         return findProgramOnDisk(name, programSearchMinimum, fixedDrives(), progress);
+    };
+}
+
+ProgramFinder rememberingMisses(ProgramFinder find)
+{
+    auto misses = std::make_shared<QSet<QString>>();
+    return [find = std::move(find), misses](const QString &name) {
+        if (misses->contains(name))
+            return QString();
+        QString hit = find(name);
+        if (hit.isEmpty())
+            misses->insert(name);
+        return hit;
     };
 }
 

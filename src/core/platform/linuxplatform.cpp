@@ -3,12 +3,12 @@
 #include "document/storedname.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QtDebug>
 
 namespace Lesloper {
 
@@ -21,26 +21,53 @@ QString programToStart(const QString &program, const QString &workingFolder)
     return bareName && !isWindowsOnlyName(program) ? QStandardPaths::findExecutable(program) : QString();
 }
 
-bool LinuxPlatform::startCommandLine(const QString &commandLine, const QString &workingFolder)
+bool isWindowsProgram(const QString &path)
 {
-    QStringList words = QProcess::splitCommand(commandLine);
-    if (words.isEmpty())
-        return false;
-    const QString program = programToStart(words.first(), workingFolder);
-    // A student is not shown why a program did not start; the author finds it on stderr.
+    if (path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        return true;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
+}
+
+namespace {
+
+bool failWith(QString *failure, const QString &message)
+{
+    if (failure)
+        *failure = message;
+    return false;
+}
+
+} // namespace
+
+bool LinuxPlatform::startProgram(const ProgramStart &start, const QString &workingFolder, QString *failure)
+{
+    if (start.program.trimmed().isEmpty())
+        return failWith(failure, QString());
+    QString program = programToStart(start.program, workingFolder);
+    const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+    const QString needsWine = QStringLiteral("Het programma \"%1\" is een Windows-programma. Om het te starten is Wine "
+                                             "nodig, en Wine is niet geïnstalleerd.")
+                                  .arg(start.program);
     if (program.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("Programma niet gevonden:") << words.first();
-        return false;
+        if (wine.isEmpty() && isWindowsOnlyName(start.program))
+            return failWith(failure, needsWine);
+        return failWith(failure, QStringLiteral("Het programma \"%1\" is niet gevonden.").arg(start.program));
     }
-    words.removeFirst();
+    QStringList arguments = start.arguments;
+    if (isWindowsProgram(program)) {
+        if (wine.isEmpty())
+            return failWith(failure, needsWine);
+        arguments.prepend(program);
+        program = wine;
+    }
     QProcess process;
     process.setProgram(program);
-    process.setArguments(words);
+    process.setArguments(arguments);
     process.setWorkingDirectory(workingFolder);
-    if (!process.startDetached()) {
-        qWarning().noquote() << QStringLiteral("Starten mislukt:") << program << process.errorString();
-        return false;
-    }
+    if (!process.startDetached())
+        return failWith(failure, QStringLiteral("Het programma \"%1\" kan niet worden gestart.\n(%2)")
+                                     .arg(start.program, process.errorString()));
     return true;
 }
 
@@ -57,14 +84,16 @@ QUrl desktopUrl(const QString &fileOrAddress, const QString &workingFolder)
     return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }
 
-bool LinuxPlatform::openWithDesktop(const QString &fileOrAddress, const QString &workingFolder)
+bool LinuxPlatform::openWithDesktop(const QString &fileOrAddress, const QString &workingFolder, QString *failure)
 {
     const QUrl url = desktopUrl(fileOrAddress, workingFolder);
-    if (!url.isValid() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        qWarning().noquote() << QStringLiteral("Openen mislukt:") << fileOrAddress;
-        return false;
-    }
-    return QDesktopServices::openUrl(url);
+    if (!url.isValid())
+        return failWith(failure, QStringLiteral("Het bestand \"%1\" is niet gevonden.").arg(fileOrAddress));
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || !QDesktopServices::openUrl(url))
+        return failWith(failure,
+                        QStringLiteral("\"%1\" kan niet worden geopend: de computer heeft er geen programma voor.")
+                            .arg(fileOrAddress));
+    return true;
 }
 
 } // namespace Lesloper

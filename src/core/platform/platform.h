@@ -1,24 +1,37 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Lesloper {
 
 // The operating-system services the program uses, behind one interface so that each operating system has
 // its own implementation and tests use a recording fake. Services that need widgets (the beep, the help
 // window) are implemented by the GUI.
+// A program to start: the program and the arguments the command line was built from, which are what is
+// started (so no file name can add or split arguments), and the command line as the program has always
+// written it out, for whoever reads it.
+struct ProgramStart
+{
+    QString program;
+    QStringList arguments;
+    QString commandLine;
+};
+
 class Platform
 {
 public:
     virtual ~Platform() = default;
 
-    // Splits the command line with Windows quoting rules and starts the program detached, without a
-    // shell, in workingFolder. An empty command line starts nothing. Returns false when nothing started.
-    virtual bool startCommandLine(const QString &commandLine, const QString &workingFolder) = 0;
+    // Starts the program detached with exactly these arguments, without a shell, in workingFolder. An empty
+    // program starts nothing. Returns false when nothing started, with *failure saying why in a short
+    // Dutch message that names the program.
+    virtual bool startProgram(const ProgramStart &start, const QString &workingFolder, QString *failure = nullptr) = 0;
 
     // Opens a file (relative names resolve against workingFolder) or a web address with the desktop's
-    // associated program.
-    virtual bool openWithDesktop(const QString &fileOrAddress, const QString &workingFolder) = 0;
+    // associated program; on failure *failure names the file or address.
+    virtual bool openWithDesktop(const QString &fileOrAddress, const QString &workingFolder,
+                                 QString *failure = nullptr) = 0;
 
     virtual void beep() = 0;
 };

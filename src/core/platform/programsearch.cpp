@@ -54,6 +54,27 @@ int openFolder(const std::string &path)
     return folder;
 }
 
+bool endsWithExe(const std::string &name)
+{
+    return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".exe") == 0;
+}
+
+// A file that merely shares the program's name (a keyboard layout called "pl", a test's empty stand-in) must
+// not become the program: a Windows program starts with the "MZ" of its header, any other must be
+// executable.
+bool isProgramFile(int folder, const std::string &name)
+{
+    if (!endsWithExe(name))
+        return faccessat(folder, name.c_str(), X_OK, 0) == 0;
+    const int file = openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    char magic[2] = {};
+    const bool windowsProgram = read(file, magic, 2) == 2 && magic[0] == 'M' && magic[1] == 'Z';
+    close(file);
+    return windowsProgram;
+}
+
 // Plain POSIX calls: a search may cover a whole disk, and QDir's per-entry objects would cost several
 // times the time the file system itself needs.
 class DiskSearch
@@ -152,7 +173,8 @@ std::string DiskSearch::hitAmong(const std::string &folder, std::vector<std::str
     std::string hit;
     for (const std::string &match : matches) {
         struct stat info;
-        if (fstatat(descriptor, match.c_str(), &info, 0) != 0 || !S_ISREG(info.st_mode))
+        if (fstatat(descriptor, match.c_str(), &info, 0) != 0 || !S_ISREG(info.st_mode) ||
+            !isProgramFile(descriptor, match))
             continue;
         const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
         if (modified > m_minimumMsecs) {

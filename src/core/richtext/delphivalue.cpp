@@ -7,31 +7,6 @@ namespace Lesloper {
 
 namespace {
 
-enum ValueType : quint8 {
-    vaNull,
-    vaList,
-    vaInt8,
-    vaInt16,
-    vaInt32,
-    vaExtended,
-    vaString,
-    vaIdent,
-    vaFalse,
-    vaTrue,
-    vaBinary,
-    vaSet,
-    vaLString,
-    vaNil,
-    vaCollection,
-    vaSingle,
-    vaCurrency,
-    vaDate,
-    vaWString,
-    vaInt64,
-    vaUTF8String,
-    vaDouble
-};
-
 constexpr int MaxDepth = 64;
 
 } // namespace

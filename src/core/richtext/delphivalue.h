@@ -15,6 +15,32 @@ struct DelphiProperty;
 // names by the writer of the stream, so this stays a flat list.
 using DelphiProperties = std::vector<DelphiProperty>;
 
+// The type byte before each value of a stream (Delphi's TValueType).
+enum DelphiValueType : quint8 {
+    vaNull,
+    vaList,
+    vaInt8,
+    vaInt16,
+    vaInt32,
+    vaExtended,
+    vaString,
+    vaIdent,
+    vaFalse,
+    vaTrue,
+    vaBinary,
+    vaSet,
+    vaLString,
+    vaNil,
+    vaCollection,
+    vaSingle,
+    vaCurrency,
+    vaDate,
+    vaWString,
+    vaInt64,
+    vaUTF8String,
+    vaDouble
+};
+
 // One value of Delphi's binary component streaming (the format style collections, tables and controls are
 // stored in inside RVF).
 struct DelphiValue
@@ -92,9 +118,9 @@ public:
     void writeBoolean(bool value);
     void writeSet(const QList<QByteArray> &elements);
     void writeBinary(const QByteArray &bytes);
-    void beginCollection() { m_out.append(char(0x0E)); }
-    void beginItem() { m_out.append(char(0x01)); }
-    void end() { m_out.append(char(0x00)); }
+    void beginCollection() { m_out.append(char(vaCollection)); }
+    void beginItem() { m_out.append(char(vaList)); }
+    void end() { m_out.append(char(vaNull)); }
 
     void writeInteger(const char *name, qint64 value);
     void writeString(const char *name, const QString &text);

@@ -19,7 +19,7 @@ RichTextFormat detectRichTextFormat(const QByteArray &block)
     start = start.trimmed();
     if (start.startsWith("{\\rtf"))
         return RichTextFormat::Rtf;
-    if (start.startsWith("-8 "))
+    if (start.startsWith(QByteArray::number(RvfRecord::Version) + ' '))
         return RichTextFormat::Rvf;
     // Files without a version line start with an item header: type, line count, paragraph number.
     static const QRegularExpression header(QStringLiteral("^-?\\d+ \\d+ -?\\d+( |\\r|\\n|$)"));

@@ -1,6 +1,7 @@
 #include "richtext/rvfformats.h"
 
 #include "richtext/richtextproperties.h"
+#include "richtext/rvfconstants.h"
 
 #include <QFont>
 
@@ -22,10 +23,10 @@ QTextCharFormat charFormatFromStyle(const RvfTextStyle &style)
     if (style.allCaps)
         format.setFontCapitalization(QFont::AllUppercase);
     // The system text colour stays "no colour", so the text follows the theme and writes back the same.
-    const QColor color = colorFromTColor(style.color);
+    const QColor color = colourFromStored(style.color, ColourOwner::Document);
     if (color.isValid() && style.color != TColor::WindowText && style.color != TColor::WindowTextDelphi5)
         format.setForeground(color);
-    const QColor background = colorFromTColor(style.backColor);
+    const QColor background = colourFromStored(style.backColor, ColourOwner::Document);
     if (background.isValid())
         format.setBackground(background);
     if (style.jump)
@@ -95,7 +96,7 @@ QTextBlockFormat blockFormatFromStyle(const RvfParaStyle &style)
     format.setTextIndent(style.firstIndent);
     format.setTopMargin(style.spaceBefore);
     format.setBottomMargin(style.spaceAfter);
-    const QColor background = colorFromTColor(style.backColor);
+    const QColor background = colourFromStored(style.backColor, ColourOwner::Document);
     if (background.isValid())
         format.setBackground(background);
     static const QTextBlockFormat::LineHeightTypes heights[] = {
@@ -169,6 +170,43 @@ RvfParaStyle styleFromBlockFormat(const QTextBlockFormat &format)
         style.tabs.append({int(std::lround(tab.position)), align});
     }
     return style;
+}
+
+QTextListFormat::Style listStyleFromType(int listType)
+{
+    switch (listType) {
+    case RvfListType::Decimal:
+    case RvfListType::ImageListCounter:
+        return QTextListFormat::ListDecimal;
+    case RvfListType::LowerAlpha:
+        return QTextListFormat::ListLowerAlpha;
+    case RvfListType::UpperAlpha:
+        return QTextListFormat::ListUpperAlpha;
+    case RvfListType::LowerRoman:
+        return QTextListFormat::ListLowerRoman;
+    case RvfListType::UpperRoman:
+        return QTextListFormat::ListUpperRoman;
+    default:
+        return QTextListFormat::ListDisc;
+    }
+}
+
+int listTypeFromStyle(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListDecimal:
+        return RvfListType::Decimal;
+    case QTextListFormat::ListLowerAlpha:
+        return RvfListType::LowerAlpha;
+    case QTextListFormat::ListUpperAlpha:
+        return RvfListType::UpperAlpha;
+    case QTextListFormat::ListLowerRoman:
+        return RvfListType::LowerRoman;
+    case QTextListFormat::ListUpperRoman:
+        return RvfListType::UpperRoman;
+    default:
+        return RvfListType::Bullet;
+    }
 }
 
 } // namespace Lesloper

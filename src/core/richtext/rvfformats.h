@@ -4,6 +4,7 @@
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextListFormat>
 
 class QFont;
 
@@ -15,5 +16,8 @@ QTextCharFormat charFormatFromStyle(const RvfTextStyle &style);
 RvfTextStyle styleFromCharFormat(const QTextCharFormat &format, const QFont &defaultFont);
 QTextBlockFormat blockFormatFromStyle(const RvfParaStyle &style);
 RvfParaStyle styleFromBlockFormat(const QTextBlockFormat &format);
+// List-level types as Qt list styles and back; picture bullets become discs.
+QTextListFormat::Style listStyleFromType(int listType);
+int listTypeFromStyle(QTextListFormat::Style style);
 
 } // namespace Lesloper

@@ -94,6 +94,35 @@ bool parseHeader(const QByteArray &line, const RvfVersion &version, RvfHeader &h
     return header.lineCount >= 0;
 }
 
+QByteArray versionLine(const RvfVersion &version)
+{
+    QByteArray line = headerNumbers({RvfRecord::Version, version.major, version.minor});
+    if (version.patch != 0)
+        line += ' ' + QByteArray::number(version.patch);
+    return line + "\r\n";
+}
+
+bool readVersion(const QList<QByteArray> &tokens, RvfVersion &version)
+{
+    if (tokens.value(0) != QByteArray::number(RvfRecord::Version))
+        return false;
+    version.major = tokens.value(1).toInt();
+    version.minor = tokens.value(2).toInt();
+    version.patch = tokens.value(3).toInt();
+    return true;
+}
+
+QByteArray headerNumbers(std::initializer_list<qint64> values)
+{
+    QByteArray line;
+    for (qint64 value : values) {
+        if (!line.isEmpty())
+            line.append(' ');
+        line.append(QByteArray::number(value));
+    }
+    return line;
+}
+
 void appendRvfBinary(QByteArray &out, const QByteArray &bytes)
 {
     const qint32 size = qint32(bytes.size());

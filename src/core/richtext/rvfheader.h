@@ -1,37 +1,12 @@
 #pragma once
 
+#include "richtext/rvfconstants.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 namespace Lesloper {
-
-// RVF record types (negative header types; a type >= 0 is a text item in that text style).
-namespace RvfRecord {
-enum : int {
-    Break = -1,
-    Checkpoint = -2,
-    Picture = -3,
-    Hotspot = -4,
-    Control = -5,
-    Bullet = -6,
-    Background = -7,
-    Version = -8,
-    DocProperty = -9,
-    HotPicture = -10,
-    ListMarker = -11,
-    Tab = -12,
-    Table = -60
-};
-}
-
-namespace RvfOption {
-enum : int { SameAsPrevious = 1, PageBreakBefore = 2, LineBreak = 4, Unicode = 8 };
-}
-
-namespace RvfReadType {
-enum : int { Text = 0, NoBody = 1, Binary = 2, UnicodeHex = 3 };
-}
 
 struct RvfVersion
 {
@@ -54,6 +29,12 @@ struct RvfHeader
     QList<QByteArray> tail; // raw tokens after the tag; a quoted token keeps its quotes
 };
 
+// The version record, "-8 1 3" or with a third number.
+QByteArray versionLine(const RvfVersion &version);
+// True when the tokens are a version record; version then holds its numbers.
+bool readVersion(const QList<QByteArray> &tokens, RvfVersion &version);
+// Numbers separated by single spaces, as a header line holds them.
+QByteArray headerNumbers(std::initializer_list<qint64> values);
 // Splits a header line into tokens at spaces; a double-quoted token is one token, spaces included.
 QList<QByteArray> headerTokens(const QByteArray &line);
 // False when a required field is missing or not a number.

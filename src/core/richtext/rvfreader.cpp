@@ -30,13 +30,8 @@ bool RvfReader::readRecord(RvfLexer &lexer)
     const QByteArray line = lexer.readLine();
     if (line.trimmed().isEmpty())
         return true; // stray line ends between records
-    const QList<QByteArray> tokens = headerTokens(line);
-    if (tokens.first() == "-8") {
-        m_version.major = tokens.value(1).toInt();
-        m_version.minor = tokens.value(2).toInt();
-        m_version.patch = tokens.value(3).toInt();
+    if (readVersion(headerTokens(line), m_version))
         return true;
-    }
     Record record;
     if (!parseHeader(line, m_version, record.header) || !readData(lexer, record))
         return false;
@@ -187,18 +182,13 @@ bool RvfReader::readListMarker(const Record &record)
     QTextList *list = m_lists.value(key);
     if (!list || reset) {
         QTextListFormat format;
-        int type = 0;
+        int type = RvfListType::Bullet;
         if (listNo >= 0 && size_t(listNo) < m_styles.lists.size()) {
             const auto &levels = m_styles.lists[size_t(listNo)].levels;
             if (size_t(level) < levels.size())
                 type = levels[size_t(level)].type;
         }
-        static const QTextListFormat::Style styles[] = {
-            QTextListFormat::ListDisc,       QTextListFormat::ListDisc,       QTextListFormat::ListDisc,
-            QTextListFormat::ListDecimal,    QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperAlpha,
-            QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman, QTextListFormat::ListDecimal,
-            QTextListFormat::ListDisc};
-        format.setStyle(styles[qBound(0, type, 9)]);
+        format.setStyle(listStyleFromType(type));
         format.setIndent(level + 1);
         list = m_builder.cursor().createList(format);
         m_lists.insert(key, list);

@@ -32,7 +32,7 @@ QTextTableFormat tableFormat(const RvfTable &table)
                                               : QTextFrameFormat::BorderStyle_None);
     format.setCellPadding(qMax(0, table.cellPadding));
     format.setCellSpacing(qMax(0, table.cellSpacing));
-    const QColor color = colorFromTColor(table.color);
+    const QColor color = colourFromStored(table.color, ColourOwner::Document);
     if (color.isValid())
         format.setBackground(color);
     if (table.bestWidth > 0)
@@ -45,13 +45,22 @@ QTextTableFormat tableFormat(const RvfTable &table)
 void applyCellFormat(QTextTableCell cell, const RvfTableCell &source)
 {
     QTextTableCellFormat format = cell.format().toTableCellFormat();
-    const QColor color = colorFromTColor(source.color);
+    const QColor color = colourFromStored(source.color, ColourOwner::Document);
     if (color.isValid())
         format.setBackground(color);
-    static const QTextCharFormat::VerticalAlignment alignments[] = {
-        QTextCharFormat::AlignTop, QTextCharFormat::AlignMiddle, QTextCharFormat::AlignBottom};
-    if (source.verticalAlignment >= 0 && source.verticalAlignment < 3)
-        format.setVerticalAlignment(alignments[source.verticalAlignment]);
+    switch (source.verticalAlignment) {
+    case RvfCellVAlign::Top:
+        format.setVerticalAlignment(QTextCharFormat::AlignTop);
+        break;
+    case RvfCellVAlign::Middle:
+        format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        break;
+    case RvfCellVAlign::Bottom:
+        format.setVerticalAlignment(QTextCharFormat::AlignBottom);
+        break;
+    default:
+        break;
+    }
     cell.setFormat(format);
 }
 
@@ -119,8 +128,9 @@ bool RvfReader::readBreak(const Record &record)
     format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
     format.setProperty(RichTextProperty::BreakColor, tail.size() > 0 ? tail[0].toLongLong() : TColor::None);
     format.setProperty(RichTextProperty::BreakStyle, tail.value(1).toInt());
-    format.setProperty(RichTextProperty::BreakWidth, tail.size() > 2 ? tail[2].toInt() : 1);
-    const QColor color = colorFromTColor(format.property(RichTextProperty::BreakColor).toLongLong());
+    format.setProperty(RichTextProperty::BreakWidth, tail.size() > 2 ? tail[2].toInt() : RvfDefaultBreakWidth);
+    const QColor color =
+        colourFromStored(format.property(RichTextProperty::BreakColor).toLongLong(), ColourOwner::Document);
     if (color.isValid())
         format.setForeground(color);
     m_builder.insertHorizontalLine(format);
@@ -162,7 +172,7 @@ bool RvfReader::readBackground(const Record &record)
     QTextFrame *root = m_document.rootFrame();
     QTextFrameFormat format = root->frameFormat();
     const qint64 colorValue = record.header.tail.size() > 1 ? record.header.tail[1].toLongLong() : TColor::None;
-    const QColor color = colorFromTColor(colorValue);
+    const QColor color = colourFromStored(colorValue, ColourOwner::Document);
     if (color.isValid())
         format.setBackground(color);
     format.setProperty(RichTextProperty::BackgroundStyle, record.header.tail.value(0).toInt());
@@ -184,26 +194,26 @@ bool RvfReader::readDocProperty(const Record &record)
     QStringList lines;
     for (const QByteArray &line : record.lines)
         lines.append(decodeSpecialString(line, m_version));
-    if (id == 3)
+    if (id == RvfDocProperty::Layout)
         frameFormat.setProperty(RichTextProperty::LayoutBlock, lastLineBytes(record));
-    else if (id == 5)
+    else if (id == RvfDocProperty::PropertyStrings)
         frameFormat.setProperty(RichTextProperty::DocumentStrings, lines);
-    else if (id == 7)
+    else if (id == RvfDocProperty::DocumentParameters)
         frameFormat.setProperty(RichTextProperty::DocumentParameters, lines);
     root->setFrameFormat(frameFormat);
-    if (id != 1 && id != 2 && id != 4)
+    if (id != RvfDocProperty::TextStyles && id != RvfDocProperty::ParagraphStyles && id != RvfDocProperty::ListStyles)
         return true;
     const QByteArray bytes = lastLineBytes(record);
     ByteCursor cursor(bytes);
     DelphiReader reader(cursor);
-    if (cursor.peekU8() != 0x0E)
+    if (cursor.peekU8() != vaCollection)
         return false;
     const DelphiValue collection = reader.readValue();
     if (reader.failed())
         return false;
-    if (id == 1)
+    if (id == RvfDocProperty::TextStyles)
         m_styles.text = textStylesFromCollection(collection);
-    else if (id == 2)
+    else if (id == RvfDocProperty::ParagraphStyles)
         m_styles.paragraphs = paraStylesFromCollection(collection);
     else
         m_styles.lists = listStylesFromCollection(collection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "richtext/rvfconstants.h"
 #include "richtext/tcolor.h"
 
 #include <QByteArray>
@@ -61,7 +62,7 @@ struct RvfParaStyle
 
 struct RvfListLevel
 {
-    int type = 0; // index into the list-type names: bullet, picture, image list, decimal, ...
+    int type = RvfListType::Bullet;
     int startFrom = 1;
     int leftIndent = 0;
     int firstIndent = 10;

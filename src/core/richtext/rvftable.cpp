@@ -73,7 +73,7 @@ bool readCell(ByteCursor &cursor, RvfTableCell &cell)
     reader.readShortString(); // component name
     for (const auto &[name, value] : reader.readProperties())
         applyCellProperty(name, value, cell);
-    return cursor.readU8() == 0 && !cursor.failed(); // no child components
+    return cursor.readU8() == vaNull && !cursor.failed(); // no child components
 }
 
 // Stored cells fill the grid row by row, each taking the next position no earlier merge covers.
@@ -104,12 +104,12 @@ bool readCells(ByteCursor &cursor, RvfTable &table)
     const qint64 columns = readInteger(reader);
     // Every stored cell takes some bytes, so a grid far larger than the stream is a damaged count.
     if (columns <= 0 || rows > MaxCells || columns > MaxCells || rows * columns > MaxCells ||
-        rows * columns > cursor.remaining() * 8 + 8 || cursor.readU8() != 0x01)
+        rows * columns > cursor.remaining() * 8 + 8 || cursor.readU8() != vaList)
         return false;
     table.rows = int(rows);
     table.columns = int(columns);
     std::vector<bool> covered(size_t(rows * columns), false);
-    while (!cursor.failed() && cursor.peekU8() != 0) {
+    while (!cursor.failed() && cursor.peekU8() != vaNull) {
         RvfTableCell cell;
         cell.columnSpan = int(boundedInt(1, readInteger(reader), columns));
         cell.rowSpan = int(boundedInt(1, readInteger(reader), rows));
@@ -117,7 +117,7 @@ bool readCells(ByteCursor &cursor, RvfTable &table)
             return false;
         table.cells.push_back(std::move(cell));
     }
-    return cursor.readU8() == 0 && !cursor.failed();
+    return cursor.readU8() == vaNull && !cursor.failed();
 }
 
 void writeCell(DelphiWriter &writer, const RvfTableCell &cell)
@@ -126,12 +126,14 @@ void writeCell(DelphiWriter &writer, const RvfTableCell &cell)
     writer.writeInteger(cell.rowSpan);
     writer.writeShortString("TD");
     writer.writeShortString("");
-    if (cell.color != TColor::None)
+    const RvfTableCell defaults;
+    if (cell.color != defaults.color)
         writer.writeInteger("C.Color", cell.color);
-    if (cell.bestWidth != 0)
+    if (cell.bestWidth != defaults.bestWidth)
         writer.writeInteger("C.BestWidth", cell.bestWidth);
-    if (cell.verticalAlignment != 3)
-        writer.writeIdent("C.VAlign", CellVAligns[size_t(qBound(0, cell.verticalAlignment, 3))]);
+    if (cell.verticalAlignment != defaults.verticalAlignment)
+        writer.writeIdent("C.VAlign",
+                          CellVAligns[size_t(qBound(0, cell.verticalAlignment, int(RvfCellVAlign::Default)))]);
     QByteArray data;
     const qint32 size = qint32(cell.rvf.size());
     for (int shift = 0; shift < 32; shift += 8)
@@ -176,17 +178,19 @@ QByteArray writeRvfTableStream(const RvfTable &table)
     writer.writeShortString("");
     writer.writeString("T.TextRowSeparator", QStringLiteral("\r\n"));
     writer.writeString("T.TextColSeparator", QStringLiteral("\r\n"));
-    if (table.color != TColor::Window)
+    // What a reader takes for a missing property need not be written.
+    const RvfTable defaults;
+    if (table.color != defaults.color)
         writer.writeInteger("T.Color", table.color);
-    if (table.bestWidth != 0)
+    if (table.bestWidth != defaults.bestWidth)
         writer.writeInteger("T.BestWidth", table.bestWidth);
-    if (table.borderWidth != 0)
+    if (table.borderWidth != defaults.borderWidth)
         writer.writeInteger("T.BorderWidth", table.borderWidth);
-    if (table.cellBorderWidth != 0)
+    if (table.cellBorderWidth != defaults.cellBorderWidth)
         writer.writeInteger("T.CellBorderWidth", table.cellBorderWidth);
-    if (table.cellPadding != 1)
+    if (table.cellPadding != defaults.cellPadding)
         writer.writeInteger("T.CellPadding", table.cellPadding);
-    if (table.cellSpacing != 2) {
+    if (table.cellSpacing != defaults.cellSpacing) {
         writer.writeInteger("T.CellHSpacing", table.cellSpacing);
         writer.writeInteger("T.CellVSpacing", table.cellSpacing);
     }
@@ -194,7 +198,7 @@ QByteArray writeRvfTableStream(const RvfTable &table)
     writer.writeInteger(table.rows);
     if (table.rows > 0) {
         writer.writeInteger(table.columns);
-        stream.append(char(0x01));
+        stream.append(char(vaList));
         for (const RvfTableCell &cell : table.cells)
             writeCell(writer, cell);
         writer.end();

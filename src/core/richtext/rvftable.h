@@ -1,5 +1,6 @@
 #pragma once
 
+#include "richtext/rvfconstants.h"
 #include "richtext/tcolor.h"
 
 #include <QByteArray>
@@ -16,7 +17,7 @@ struct RvfTableCell
     int columnSpan = 1;
     QByteArray rvf; // the cell's own RVF stream; empty for one empty paragraph
     qint64 color = TColor::None;
-    int verticalAlignment = 3; // 0 top, 1 middle, 2 bottom, 3 the row's
+    int verticalAlignment = RvfCellVAlign::Default;
     int bestWidth = 0;
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 void appendDocProperty(QByteArray &out, int id, const QByteArray &nameLine, const QByteArray &data)
 {
-    out += "-9 2 0 0 2 0 " + QByteArray::number(id) + "\r\n" + nameLine + "\r\n";
+    out += headerNumbers({RvfRecord::DocProperty, 2, 0, 0, RvfReadType::Binary, 0, id}) + "\r\n" + nameLine + "\r\n";
     appendRvfBinary(out, data);
 }
 
@@ -61,7 +61,7 @@ QByteArray RvfWriter::writeDocument()
         m_styles.text.push_back(RvfTextStyle());
     if (m_styles.paragraphs.empty())
         m_styles.paragraphs.push_back(RvfParaStyle());
-    return QByteArray(m_utf8 ? "-8 1 3 1\r\n" : "-8 1 3\r\n") + documentRecords() + items;
+    return versionLine(version()) + documentRecords() + items;
 }
 
 QByteArray RvfWriter::documentRecords() const
@@ -71,30 +71,36 @@ QByteArray RvfWriter::documentRecords() const
     const qint64 color =
         root.background().style() != Qt::NoBrush ? tcolorFromColor(root.background().color()) : TColor::None;
     const QByteArray image = root.property(RichTextProperty::BackgroundImage).toByteArray();
-    const QByteArray style =
-        QByteArray::number(image.isEmpty() ? 0 : root.intProperty(RichTextProperty::BackgroundStyle));
     if (image.isEmpty()) {
-        out += "-7 0 -1 0 0 0 " + style + ' ' + QByteArray::number(color) + "\r\n";
+        out += headerNumbers({RvfRecord::Background, 0, -1, 0, RvfReadType::Text, 0, 0, color}) + "\r\n";
     } else {
-        out += "-7 2 0 0 2 0 " + style + ' ' + QByteArray::number(color) + "\r\n";
+        const int style = root.intProperty(RichTextProperty::BackgroundStyle);
+        out += headerNumbers({RvfRecord::Background, 2, 0, 0, RvfReadType::Binary, 0, style, color}) + "\r\n";
         out += root.stringProperty(RichTextProperty::BackgroundClass).toLatin1() + "\r\n";
         appendRvfBinary(out, image);
     }
-    appendDocProperty(out, 1, "RVStyle1", textStylesCollection(m_styles.text));
-    appendDocProperty(out, 2, "RVStyle1", paraStylesCollection(m_styles.paragraphs));
-    appendDocProperty(out, 4, "RVStyle1", listStylesCollection(m_styles.lists));
+    appendDocProperty(out, RvfDocProperty::TextStyles, "RVStyle1", textStylesCollection(m_styles.text));
+    appendDocProperty(out, RvfDocProperty::ParagraphStyles, "RVStyle1", paraStylesCollection(m_styles.paragraphs));
+    appendDocProperty(out, RvfDocProperty::ListStyles, "RVStyle1", listStylesCollection(m_styles.lists));
     for (const auto &[id, property] :
-         {std::pair{5, RichTextProperty::DocumentStrings}, std::pair{7, RichTextProperty::DocumentParameters}}) {
+         {std::pair{RvfDocProperty::PropertyStrings, RichTextProperty::DocumentStrings},
+          std::pair{RvfDocProperty::DocumentParameters, RichTextProperty::DocumentParameters}}) {
         const QStringList lines = root.property(property).toStringList();
         if (lines.isEmpty())
             continue;
-        out += "-9 " + QByteArray::number(lines.size()) + " 0 0 0 0 " + QByteArray::number(id) + "\r\n";
+        out += headerNumbers({RvfRecord::DocProperty, lines.size(), 0, 0, RvfReadType::Text, 0, id}) + "\r\n";
         for (const QString &line : lines)
             out += encodeSpecialString(line, m_utf8) + "\r\n";
     }
     const QByteArray layout = root.property(RichTextProperty::LayoutBlock).toByteArray();
-    appendDocProperty(out, 3, QByteArray(), layout.isEmpty() ? defaultLayout() : layout);
+    appendDocProperty(out, RvfDocProperty::Layout, QByteArray(), layout.isEmpty() ? defaultLayout() : layout);
     return out;
+}
+
+// RVF 1.3; the third number says the special strings are UTF-8.
+RvfVersion RvfWriter::version() const
+{
+    return {1, 3, m_utf8 ? 1 : 0};
 }
 
 QByteArray RvfWriter::specialString(const QString &text)
@@ -138,26 +144,7 @@ int RvfWriter::listStyle(int qtStyle)
     const auto found = m_listStyleOfQtStyle.constFind(qtStyle);
     if (found != m_listStyleOfQtStyle.constEnd())
         return found.value();
-    int type = 0;
-    switch (qtStyle) {
-    case QTextListFormat::ListDecimal:
-        type = 3;
-        break;
-    case QTextListFormat::ListLowerAlpha:
-        type = 4;
-        break;
-    case QTextListFormat::ListUpperAlpha:
-        type = 5;
-        break;
-    case QTextListFormat::ListLowerRoman:
-        type = 6;
-        break;
-    case QTextListFormat::ListUpperRoman:
-        type = 7;
-        break;
-    default:
-        break;
-    }
+    const int type = listTypeFromStyle(QTextListFormat::Style(qtStyle));
     RvfListStyle style;
     for (int level = 0; level < 9; ++level)
         style.levels.push_back({type, 1, 24 * (level + 1), -12, 24 * level});

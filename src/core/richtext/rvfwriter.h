@@ -1,5 +1,6 @@
 #pragma once
 
+#include "richtext/rvfheader.h"
 #include "richtext/rvfstylesheet.h"
 
 #include <QHash>
@@ -24,6 +25,7 @@ public:
 
 private:
     QByteArray writeDocument();
+    RvfVersion version() const;
     QByteArray documentRecords() const;
     QByteArray writeFrame(QTextFrame::iterator begin, QTextFrame::iterator end);
     void writeBlock(const QTextBlock &block, QByteArray &out);

@@ -16,17 +16,6 @@ namespace Lesloper {
 
 namespace {
 
-QByteArray numbers(std::initializer_list<qint64> values)
-{
-    QByteArray line;
-    for (qint64 value : values) {
-        if (!line.isEmpty())
-            line.append(' ');
-        line.append(QByteArray::number(value));
-    }
-    return line;
-}
-
 void appendUtf16Line(QByteArray &out, const QString &text)
 {
     for (QChar unit : text) {
@@ -88,9 +77,9 @@ void RvfWriter::writeBlock(const QTextBlock &block, QByteArray &out)
                                  : TColor::None;
         const int width = blockFormat.hasProperty(RichTextProperty::BreakWidth)
                               ? blockFormat.intProperty(RichTextProperty::BreakWidth)
-                              : 1;
-        out += numbers({RvfRecord::Break, 0, 0, 0, 0, 0, color, blockFormat.intProperty(RichTextProperty::BreakStyle),
-                        width}) +
+                              : RvfDefaultBreakWidth;
+        out += headerNumbers({RvfRecord::Break, 0, 0, 0, RvfReadType::Text, 0, color,
+                              blockFormat.intProperty(RichTextProperty::BreakStyle), width}) +
                "\r\n";
         return;
     }
@@ -121,7 +110,8 @@ void RvfWriter::writeListMarker(const QTextBlock &block, int paraNo, QByteArray 
     const QTextListFormat format = list->format();
     const int level = qBound(0, format.indent() - 1, 8);
     const bool first = list->itemNumber(block) == 0;
-    out += numbers({RvfRecord::ListMarker, 0, paraNo, 0, 0, 0, listStyle(format.style()), level, 1, first ? 1 : 0}) +
+    out += headerNumbers({RvfRecord::ListMarker, 0, paraNo, 0, RvfReadType::Text, 0, listStyle(format.style()), level,
+                          1, first ? 1 : 0}) +
            "\r\n";
 }
 
@@ -149,8 +139,8 @@ void RvfWriter::writeText(const QString &text, const QTextCharFormat &format, in
             continue;
         }
         if (ch == u'\t')
-            out += numbers({RvfRecord::Tab, 0, paraNo, options, 0}) + ' ' + tagToken(run.tag) + ' ' +
-                   QByteArray::number(run.styleNo) + "\r\n";
+            out += headerNumbers({RvfRecord::Tab, 0, paraNo, options, RvfReadType::Text}) + ' ' + tagToken(run.tag) +
+                   ' ' + QByteArray::number(run.styleNo) + "\r\n";
         else if (ch == QChar::ObjectReplacementCharacter && format.isImageFormat())
             writeObject(format.toImageFormat(), paraNo, options, out);
         else
@@ -162,7 +152,8 @@ void RvfWriter::writeText(const QString &text, const QTextCharFormat &format, in
 
 void RvfWriter::writeRun(const QString &text, const Run &run, int paraNo, int options, QByteArray &out)
 {
-    out += numbers({run.styleNo, 1, paraNo, options | RvfOption::Unicode, 0}) + ' ' + tagToken(run.tag);
+    out += headerNumbers({run.styleNo, 1, paraNo, options | RvfOption::Unicode, RvfReadType::Text}) + ' ' +
+           tagToken(run.tag);
     if (!run.hint.isEmpty())
         out += ' ' + quote(specialString(run.hint));
     out += "\r\n";
@@ -172,7 +163,8 @@ void RvfWriter::writeRun(const QString &text, const Run &run, int paraNo, int op
 void RvfWriter::writeCheckpoint(const QTextCharFormat &format, QByteArray &out)
 {
     for (const QString &name : format.anchorNames())
-        out += "-2 1 0 0 0 0 0 0\r\n" + specialString(name) + "\r\n";
+        out += headerNumbers({RvfRecord::Checkpoint, 1, 0, 0, RvfReadType::Text, 0, 0, 0}) + "\r\n" +
+               specialString(name) + "\r\n";
 }
 
 void RvfWriter::writeObject(const QTextImageFormat &format, int paraNo, int options, QByteArray &out)
@@ -183,7 +175,7 @@ void RvfWriter::writeObject(const QTextImageFormat &format, int paraNo, int opti
         return;
     }
     // Kept verbatim; only its place in the paragraph is ours.
-    out += numbers({header[0].toInt(), header[1].toLongLong(), paraNo, options, header[2].toInt()}) + ' ' +
+    out += headerNumbers({header[0].toInt(), header[1].toLongLong(), paraNo, options, header[2].toInt()}) + ' ' +
            tagToken(header[3].toString());
     for (const QVariant &token : header[4].toList())
         out += ' ' + token.toByteArray();
@@ -213,7 +205,7 @@ void RvfWriter::writePicture(const QTextImageFormat &format, int paraNo, int opt
     }
     const bool hot = format.isAnchor() && !format.anchorHref().isEmpty();
     const int type = hot ? RvfRecord::HotPicture : RvfRecord::Picture;
-    out += numbers({type, lines.size() + 1, paraNo, options, RvfReadType::Binary}) + ' ' +
+    out += headerNumbers({type, lines.size() + 1, paraNo, options, RvfReadType::Binary}) + ' ' +
            tagToken(hot ? format.anchorHref() : QString()) + ' ' +
            QByteArray::number(format.intProperty(RichTextProperty::PictureVAlign)) + "\r\n";
     for (const QByteArray &line : lines)
@@ -251,14 +243,15 @@ void RvfWriter::writeTable(QTextTable *table, QByteArray &out)
             if (cellFormat.background().style() != Qt::NoBrush)
                 stored.color = tcolorFromColor(cellFormat.background().color());
             const auto alignment = cellFormat.verticalAlignment();
-            stored.verticalAlignment = alignment == QTextCharFormat::AlignMiddle   ? 1
-                                       : alignment == QTextCharFormat::AlignBottom ? 2
-                                                                                   : 3;
-            stored.rvf = QByteArray(m_utf8 ? "-8 1 3 1\r\n" : "-8 1 3\r\n") + writeFrame(cell.begin(), cell.end());
+            stored.verticalAlignment = alignment == QTextCharFormat::AlignMiddle   ? RvfCellVAlign::Middle
+                                       : alignment == QTextCharFormat::AlignBottom ? RvfCellVAlign::Bottom
+                                                                                   : RvfCellVAlign::Default;
+            stored.rvf = versionLine(version()) + writeFrame(cell.begin(), cell.end());
             data.cells.push_back(stored);
         }
     }
-    out += "-60 3 0 0 2 0 \r\n\r\n1\r\n";
+    // An empty tail after the tag, an empty item name, and the version of the table stream.
+    out += headerNumbers({RvfRecord::Table, 3, 0, 0, RvfReadType::Binary, 0}) + " \r\n\r\n1\r\n";
     appendRvfBinary(out, writeRvfTableStream(data));
 }
 

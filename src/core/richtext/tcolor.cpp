@@ -25,30 +25,7 @@ constexpr std::array NamedColors{
     NamedColor{"clMedGray", 0xA4A0A0},    NamedColor{"clNone", 0x1FFFFFFF},  NamedColor{"clDefault", 0x20000000},
 };
 
-// Fixed stand-ins for the Windows system colours, by GetSysColor index; the classic Windows scheme.
-constexpr std::array<quint32, 31> SystemColors{
-    0xC8C8C8, 0x000000, 0xD1B499, 0xDBCDBF, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000, 0x000000, 0xB4B4B4,
-    0xFCF7F4, 0xABABAB, 0xD77800, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969,
-    0xE3E3E3, 0x000000, 0xE1FFFF, 0x000000, 0xCC6600, 0xEAD1B9, 0xF2E4D7, 0xD77800, 0xF0F0F0};
-
-QColor fromBgr(quint32 bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
 } // namespace
-
-QColor colorFromTColor(qint64 value)
-{
-    const quint32 raw = quint32(value);
-    if (raw == TColor::None || raw == TColor::Default)
-        return {};
-    const quint32 high = raw >> 24;
-    // Delphi 5 and older marked system colours with 0x80, later versions with 0xFF.
-    if (high == 0xFF || high == 0x80)
-        return fromBgr((raw & 0xFF) < SystemColors.size() ? SystemColors[raw & 0xFF] : 0);
-    return fromBgr(raw & 0xFFFFFF);
-}
 
 qint64 tcolorFromColor(const QColor &color)
 {

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Lesloper {
 
 namespace {
@@ -43,7 +45,6 @@ QToolButton *arrowButton(const QString &name, const QString &arrow, const QStrin
 ButtonColumn::ButtonColumn(ItemTreeEditor *editor, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Panel1"));
-    setFixedWidth(92);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     auto *newItem = commandButton(QStringLiteral("BitBtn1"), QStringLiteral("Nieuw \nitem"), this);
@@ -71,6 +72,17 @@ ButtonColumn::ButtonColumn(ItemTreeEditor *editor, QWidget *parent) : QWidget(pa
     connect(titles, &QPushButton::clicked, this, &ButtonColumn::titlesRequested);
     for (QPushButton *button : {onTop, fileCheck, titles})
         layout->addWidget(button);
+    fitWidestCaption({newItem, newSubItem, remove, collapse, expand, onTop, fileCheck, titles});
+}
+
+// The column is as narrow as the design asks, unless a caption line (in the desktop's font) needs more.
+void ButtonColumn::fitWidestCaption(const QList<QPushButton *> &buttons)
+{
+    int widest = 0;
+    for (const QPushButton *button : buttons)
+        widest = std::max(widest, button->sizeHint().width());
+    const QMargins margins = layout()->contentsMargins();
+    setFixedWidth(std::max(designWidth, widest + margins.left() + margins.right()));
 }
 
 QWidget *ButtonColumn::makeMoveCross(ItemTreeEditor *editor)

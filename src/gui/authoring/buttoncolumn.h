@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QPushButton;
 
 namespace Lesloper {
 
@@ -26,7 +27,10 @@ Q_SIGNALS:
     void titlesRequested();
 
 private:
+    static constexpr int designWidth = 92;
+
     QWidget *makeMoveCross(ItemTreeEditor *editor);
+    void fitWidestCaption(const QList<QPushButton *> &buttons);
 };
 
 } // namespace Lesloper

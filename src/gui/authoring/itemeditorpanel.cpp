@@ -3,6 +3,7 @@
 #include "authoring/propertypages.h"
 #include "document/tstarter.h"
 #include "widgets/richtexteditor.h"
+#include "widgets/richtextfontboxes.h"
 
 #include <QVBoxLayout>
 
@@ -28,8 +29,8 @@ ItemEditorPanel::ItemEditorPanel(QWidget *parent)
 void ItemEditorPanel::commitPendingEdits(tstarter &item)
 {
     item.kind = m_pages->chosenKind();
-    m_savedFontIndex = m_editor->fontIndex();
-    m_savedFontSizeIndex = m_editor->fontSizeIndex();
+    m_savedFontIndex = m_editor->fontBoxes()->fontIndex();
+    m_savedFontSizeIndex = m_editor->fontBoxes()->fontSizeIndex();
     if (m_editor->isModified())
         takeCommentBack(item);
 }
@@ -43,7 +44,7 @@ void ItemEditorPanel::showItem(tstarter *item)
 
 void ItemEditorPanel::applySavedFont()
 {
-    m_editor->applySavedFont(m_savedFontIndex, m_savedFontSizeIndex);
+    m_editor->fontBoxes()->applySavedFont(m_savedFontIndex, m_savedFontSizeIndex);
 }
 
 void ItemEditorPanel::showComment(const tstarter &item)

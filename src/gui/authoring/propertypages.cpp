@@ -1,5 +1,9 @@
 #include "authoring/propertypages.h"
 
+#include "widgets/messagebox.h"
+
+#include "launch/commandline.h"
+
 #include "authoring/itemfilefields.h"
 #include "authoring/sectionlists.h"
 #include "document/storedname.h"
@@ -336,14 +340,22 @@ void PropertyPages::bestandvragenDblClick(const FileNameEdit *field, int openTag
     const QString folder = m_context.guideFolder ? m_context.guideFolder() : QString();
     if (!m_context.platform || (!folder.isEmpty() && !QFileInfo(folder).isDir()))
         return;
-    QString target = field->text();
-    if (target.isEmpty() && m_context.programPath)
-        target = m_context.programPath(openTag);
+    // An empty field starts the program that makes such files, the way an item starts it.
+    const bool startsProgram = field->text().isEmpty();
+    const QString target = startsProgram && m_context.programPath ? m_context.programPath(openTag) : field->text();
     const QString resolved = target.isEmpty() ? QString() : resolveStoredName(target, folder);
-    if (!resolved.isEmpty())
-        m_context.platform->openWithDesktop(resolved, folder);
+    QString failure;
+    const auto start = [&](const QString &program) {
+        m_context.platform->startProgram({program, {}, quoteArg(program)}, folder, &failure);
+    };
+    if (!resolved.isEmpty() && startsProgram)
+        start(resolved);
+    else if (!resolved.isEmpty())
+        m_context.platform->openWithDesktop(resolved, folder, &failure);
     else if (openTag == lessonsOpenTag)
-        m_context.platform->openWithDesktop(QStringLiteral("Quizzo.exe"), folder);
+        start(QStringLiteral("Quizzo.exe"));
+    if (!failure.isEmpty())
+        messageBox(failure, QString(), MessageType::Warning, QMessageBox::Ok);
 }
 
 } // namespace Lesloper

@@ -14,6 +14,8 @@ using CancellableProgramFinder = std::function<std::optional<QString>(const QStr
 
 // The disk search for a missing companion program, with a progress window that can cancel it.
 CancellableProgramFinder interactiveProgramSearch(QWidget *parent);
+// The same for a program an opened guide needs; a name not found (or whose search was cancelled) is not
+// looked for again in this run.
 ProgramFinder interactiveProgramFinder(QWidget *parent);
 
 } // namespace Lesloper

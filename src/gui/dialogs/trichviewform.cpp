@@ -14,17 +14,7 @@
 
 namespace Lesloper {
 
-namespace {
-
-QStringList names(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *name : list)
-        result.append(QString::fromLatin1(name));
-    return result;
-}
-
-} // namespace
+using A = RichTextAction;
 
 Trichviewform::Trichviewform(const QStringList &arguments, QWidget *parent)
     : QDialog(parent), m_editor(new RichTextEditor(this)), m_menuBar(new QMenuBar(this)),
@@ -62,93 +52,64 @@ void Trichviewform::documentFileChanged(const QString &fileName, bool modified)
 
 void Trichviewform::setupMenus()
 {
-    QMenu *file = addMenu(QStringLiteral("&Bestand"),
-                          names({"rvActionNew1", "rvActionOpen1", "rvActionSave1", "rvActionSaveAs1", "rvActionExport1",
-                                 "", "rvActionPageSetup1", "rvActionPrintPreview1", "rvActionPrint1", ""}));
+    QMenu *file = addMenu(QStringLiteral("&Bestand"), {A::New, A::Open, A::Save, A::SaveAs, A::Export, std::nullopt,
+                                                       A::PageSetup, A::PrintPreview, A::Print, std::nullopt});
     QAction *quit = file->addAction(QStringLiteral("&Afsluiten"));
     quit->setObjectName(QStringLiteral("Afsluiten1"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addMenu(QStringLiteral("&Wijzig"),
-            names({"rvActionUndo1", "rvActionRedo1", "", "rvActionCut1", "rvActionCopy1", "rvActionPaste1",
-                   "rvActionPasteSpecial1", "", "rvActionFind1", "rvActionFindNext1", "rvActionReplace1", "",
-                   "rvActionCharCase1", "", "rvActionInsertPageBreak1", "rvActionRemovePageBreak1", "",
-                   "rvActionSelectAll1"}));
-    addMenu(QStringLiteral("&Paragraaf"), names({"rvActionParagraph1",
-                                                 "rvActionParaBorder1",
-                                                 "",
-                                                 "rvActionAlignLeft1",
-                                                 "rvActionAlignCenter",
-                                                 "rvActionAlignRight1",
-                                                 "rvActionAlignJustify1",
-                                                 "",
-                                                 "rvActionParaList1",
-                                                 "rvActionParaBullets1",
-                                                 "rvActionParaNumbering1",
-                                                 "",
-                                                 "rvActionHyphenation1",
-                                                 "",
-                                                 "rvActionIndentDec1",
-                                                 "rvActionIndentInc1",
-                                                 "",
-                                                 "rvActionLineSpacing1001",
-                                                 "rvActionLineSpacing1501",
-                                                 "rvActionLineSpacing2001",
-                                                 "",
-                                                 "rvActionParaColor1"}));
-    QMenu *font = addMenu(QStringLiteral("Le&ttertype"), names({"rvActionFonts1", "rvActionFontEx1", ""}));
+            {A::Undo, A::Redo, std::nullopt, A::Cut, A::Copy, A::Paste, A::PasteSpecial, std::nullopt, A::Find,
+             A::FindNext, A::Replace, std::nullopt, A::CharCase, std::nullopt, A::InsertPageBreak, A::RemovePageBreak,
+             std::nullopt, A::SelectAll});
+    addMenu(QStringLiteral("&Paragraaf"),
+            {A::Paragraph,      A::ParaBorder,     std::nullopt, A::AlignLeft,   A::AlignCenter,   A::AlignRight,
+             A::AlignJustify,   std::nullopt,      A::ParaList,  A::ParaBullets, A::ParaNumbering, std::nullopt,
+             A::Hyphenation,    std::nullopt,      A::IndentDec, A::IndentInc,   std::nullopt,     A::LineSpacing100,
+             A::LineSpacing150, A::LineSpacing200, std::nullopt, A::ParaColor});
+    QMenu *font = addMenu(QStringLiteral("Le&ttertype"), {A::Fonts, A::FontEx, std::nullopt});
     addMenu(font, QStringLiteral("Stijl"),
-            names({"rvActionFontBold1", "rvActionFontItalic1", "rvActionFontUnderline1", "rvActionFontStrikeout1",
-                   "rvActionFontAllCaps1", "rvActionFontOverline1"}));
-    addMenu(font, QStringLiteral("&Grootte"),
-            names({"rvActionFontShrink1", "rvActionFontGrow1", "rvActionFontShrinkOnePoint1",
-                   "rvActionFontGrowOnePoint1"}));
-    font->addSeparator();
-    font->addAction(m_editor->action(QStringLiteral("rvActionFontColor1")));
-    font->addAction(m_editor->action(QStringLiteral("rvActionFontBackColor1")));
-    addMenu(QStringLiteral("&Beeld"),
-            names({"rvActionBackground1", "rvActionColor1", "rvActionFillColor1", "", "rvActionItemProperties1"}));
-    addMenu(QStringLiteral("&Invoegen"), names({"rvActionInsertFile1", "rvActionInsertPicture1", "rvActionInsertHLine1",
-                                                "rvActionInsertHyperlink1", "rvActionInsertSymbol1"}));
+            {A::FontBold, A::FontItalic, A::FontUnderline, A::FontStrikeout, A::FontAllCaps, A::FontOverline});
+    addMenu(font, QStringLiteral("&Grootte"), {A::FontShrink, A::FontGrow, A::FontShrinkOnePoint, A::FontGrowOnePoint});
+    addEntries(font, {std::nullopt, A::FontColor, A::FontBackColor});
+    addMenu(QStringLiteral("&Beeld"), {A::Background, A::Color, A::FillColor, std::nullopt, A::ItemProperties});
+    addMenu(QStringLiteral("&Invoegen"),
+            {A::InsertFile, A::InsertPicture, A::InsertHLine, A::InsertHyperlink, A::InsertSymbol});
     QMenu *table =
-        addMenu(QStringLiteral("&Tabel"),
-                names({"rvActionInsertTable1", "", "rvActionTableInsertColLeft1", "rvActionTableInsertColRight1",
-                       "rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1", "", "rvActionTableDeleteRows1",
-                       "rvActionTableDeleteCols1", "rvActionTableDeleteTable1", ""}));
+        addMenu(QStringLiteral("&Tabel"), {A::InsertTable, std::nullopt, A::TableInsertColLeft, A::TableInsertColRight,
+                                           A::TableInsertRowsAbove, A::TableInsertRowsBelow, std::nullopt,
+                                           A::TableDeleteRows, A::TableDeleteCols, A::TableDeleteTable, std::nullopt});
     addMenu(table, QStringLiteral("S&elect"),
-            names({"rvActionTableSelectTable1", "rvActionTableSelectCols1", "rvActionTableSelectRows1",
-                   "rvActionTableSelectCell1"}));
+            {A::TableSelectTable, A::TableSelectCols, A::TableSelectRows, A::TableSelectCell});
     addMenu(table, QStringLiteral("Align Cell Contents"),
-            names({"rvActionTableCellVAlignTop1", "rvActionTableCellVAlignMiddle1", "rvActionTableCellVAlignBottom1",
-                   "", "rvActionTableCellVAlignDefault1"}));
-    addMenu(
-        table, QStringLiteral("Cell Borders"),
-        names({"rvActionTableCellLeftBorder1", "rvActionTableCellTopBorder1", "rvActionTableCellRightBorder1",
-               "rvActionTableCellBottomBorder1", "", "rvActionTableCellAllBorders1", "rvActionTableCellNoBorders1"}));
-    table->addSeparator();
-    for (const char *name : {"rvActionTableSplitCells1", "rvActionTableMergeCells1", "", "rvActionTableGrid1", "",
-                             "rvActionTableProperties1"}) {
-        if (*name)
-            table->addAction(m_editor->action(QString::fromLatin1(name)));
-        else
-            table->addSeparator();
-    }
+            {A::TableCellVAlignTop, A::TableCellVAlignMiddle, A::TableCellVAlignBottom, std::nullopt,
+             A::TableCellVAlignDefault});
+    addMenu(table, QStringLiteral("Cell Borders"),
+            {A::TableCellLeftBorder, A::TableCellTopBorder, A::TableCellRightBorder, A::TableCellBottomBorder,
+             std::nullopt, A::TableCellAllBorders, A::TableCellNoBorders});
+    addEntries(table, {std::nullopt, A::TableSplitCells, A::TableMergeCells, std::nullopt, A::TableGrid, std::nullopt,
+                       A::TableProperties});
 }
 
-QMenu *Trichviewform::addMenu(QMenu *parent, const QString &title, const QStringList &actionNames)
+QMenu *Trichviewform::addMenu(QMenu *parent, const QString &title, const RichTextActionList &actions)
 {
     QMenu *menu = parent ? parent->addMenu(title) : m_menuBar->addMenu(title);
-    for (const QString &name : actionNames) {
-        if (name.isEmpty())
-            menu->addSeparator();
-        else
-            menu->addAction(m_editor->action(name));
-    }
+    addEntries(menu, actions);
     return menu;
 }
 
-QMenu *Trichviewform::addMenu(const QString &title, const QStringList &actionNames)
+void Trichviewform::addEntries(QMenu *menu, const RichTextActionList &actions)
 {
-    return addMenu(nullptr, title, actionNames);
+    for (const std::optional<RichTextAction> &entry : actions) {
+        if (entry)
+            menu->addAction(m_editor->action(*entry));
+        else
+            menu->addSeparator();
+    }
+}
+
+QMenu *Trichviewform::addMenu(const QString &title, const RichTextActionList &actions)
+{
+    return addMenu(nullptr, title, actions);
 }
 
 bool Trichviewform::event(QEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/richtextactions.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -37,8 +39,9 @@ protected:
 
 private:
     void setupMenus();
-    QMenu *addMenu(QMenu *parent, const QString &title, const QStringList &actionNames);
-    QMenu *addMenu(const QString &title, const QStringList &actionNames);
+    QMenu *addMenu(QMenu *parent, const QString &title, const RichTextActionList &actions);
+    QMenu *addMenu(const QString &title, const RichTextActionList &actions);
+    void addEntries(QMenu *menu, const RichTextActionList &actions);
     void FormActivate();
     void documentFileChanged(const QString &fileName, bool modified);
 

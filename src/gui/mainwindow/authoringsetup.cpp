@@ -13,7 +13,13 @@
 #include "dialogs/settingscommands.h"
 #include "dialogs/trichviewform.h"
 #include "document/settings.h"
+#include "lifecycle/guidelifecycle.h"
+#include "mainwindow/formpages.h"
+#include "mainwindow/guidecommands.h"
+#include "mainwindow/guidedisplay.h"
+#include "mainwindow/mainmenus.h"
 #include "mainwindow/tstarterform.h"
+#include "mainwindow/unsavedmark.h"
 #include "widgets/guidemodel.h"
 #include "widgets/guidestyle.h"
 #include "widgets/messagebox.h"
@@ -25,9 +31,8 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QShortcut>
-#include <QStackedWidget>
 #include <QTreeView>
+#include <QUndoStack>
 
 namespace Lesloper {
 
@@ -61,53 +66,79 @@ QString programForOpenTag(const InstallationSettings &settings, int tag)
 AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier &notifier)
     : QObject(&form), m_form(form), m_platform(platform), m_notifier(notifier), m_panel(new ItemEditorPanel)
 {
-    form.buildPage()->setItemEditor(m_panel, m_panel);
+    form.pages().buildPage()->setItemEditor(m_panel, m_panel);
     const auto guideFolder = [this] { return m_form.currentGuide().folder; };
     m_panel->pages()->setContext(
         {&platform, guideFolder, [this](int tag) { return programForOpenTag(m_form.settings(), tag); }});
     RichTextEditor *comments = m_panel->commentEditor();
     comments->setPlatform(&platform);
     comments->setLinkFolderSource(guideFolder);
-    comments->setNewDocumentColour(toQColor(newCommentColour));
+    comments->setNewDocumentColour(colourFromStored(newCommentColour, ColourOwner::Guide));
     // Authors on a screen of exactly this width have always had the narrow toolbars; 799 and 801 keep them all.
     if (form.screenWidth() == 800)
         comments->hideNarrowScreenButtons();
     setupBuildPage();
     setupPopupMenu();
     connectCommands();
-    connect(form.guideModel(), &QAbstractItemModel::modelReset, this, &AuthoringSetup::guideChanged);
+    GuideLifecycle &lifecycle = form.lifecycle();
+    lifecycle.trackUnsavedChanges();
+    for (const auto changed : {&GuideLifecycle::replaced, &GuideLifecycle::entered, &GuideLifecycle::left})
+        connect(&lifecycle, changed, this, &AuthoringSetup::guideChanged);
     guideChanged();
-    connect(new QShortcut(QKeySequence::Save, &form), &QShortcut::activated, this, &AuthoringSetup::saveShortcut);
+    if (form.authoringMode()) {
+        new UnsavedMark(form, lifecycle, *form.guideModel(), *comments, this);
+        setupEditMenu();
+    }
     form.installEventFilter(this);
+}
+
+// The tree's own undo history, where desktop programs show it. The keys stay with the tree (see
+// ItemTreeEditor): as window shortcuts they would take Ctrl+Z from the comment editor, so the entries only
+// show them.
+void AuthoringSetup::setupEditMenu()
+{
+    QMenu *edit = m_form.menus().addMenuAfterFile(QStringLiteral("Be&werken"));
+    edit->setObjectName(QStringLiteral("Bewerken1"));
+    QUndoStack *history = m_treeEditor->undoStack();
+    QAction *undo = edit->addAction(QStringLiteral("Ongedaan maken\tCtrl+Z"), m_treeEditor, &ItemTreeEditor::undo);
+    undo->setObjectName(QStringLiteral("Ongedaanmaken1"));
+    QAction *redo = edit->addAction(QStringLiteral("Opnieuw\tCtrl+Y"), m_treeEditor, &ItemTreeEditor::redo);
+    redo->setObjectName(QStringLiteral("Opnieuw1"));
+    undo->setEnabled(history->canUndo());
+    redo->setEnabled(history->canRedo());
+    connect(history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
 }
 
 AuthoringSetup::~AuthoringSetup() = default;
 
 void AuthoringSetup::setupBuildPage()
 {
-    QTreeView *tree = m_form.TreeView1();
-    m_treeEditor = new ItemTreeEditor(tree, m_form.guideModel(), m_panel,
-                                      {[this] { return &m_form.currentGuide(); }, [this] { m_form.toonstarter(); },
-                                       [this] { return buildPageShown(); }},
-                                      this);
+    FormPages &pages = m_form.pages();
+    QTreeView *tree = pages.TreeView1();
+    m_treeEditor =
+        new ItemTreeEditor(tree, m_form.guideModel(), m_panel,
+                           {[this] { return &m_form.currentGuide(); }, [this] { m_form.display().toonstarter(); },
+                            [this] { return m_form.pages().shownPage() == FormPages::Page::Build; }},
+                           this);
     tree->setItemDelegate(new CaptionDelegate(m_treeEditor, m_form.guideModel(), tree));
     new TreeDragDrop(tree, m_form.guideModel(), m_treeEditor, this);
     m_buttons = new ButtonColumn(m_treeEditor);
-    qobject_cast<QBoxLayout *>(m_form.buildPage()->layout())->insertWidget(0, m_buttons);
+    qobject_cast<QBoxLayout *>(pages.buildPage()->layout())->insertWidget(0, m_buttons);
     connect(m_buttons, &ButtonColumn::onTopEditorRequested, this, &AuthoringSetup::Tekstopdracht1Click);
-    const auto trigger = [this](const char *actionName) {
-        return [this, actionName] {
-            if (QAction *action = m_form.action(QString::fromLatin1(actionName)); action && action->isEnabled())
-                action->trigger();
+    const auto trigger = [this](MainAction id) {
+        return [this, id] {
+            if (QAction *command = m_form.action(id); command->isEnabled())
+                command->trigger();
         };
     };
-    connect(m_buttons, &ButtonColumn::fileCheckRequested, this, trigger("Test1"));
-    connect(m_buttons, &ButtonColumn::titlesRequested, this, trigger("Plek1"));
+    connect(m_buttons, &ButtonColumn::fileCheckRequested, this, trigger(MainAction::Test1));
+    connect(m_buttons, &ButtonColumn::titlesRequested, this, trigger(MainAction::Plek1));
 }
 
 void AuthoringSetup::setupPopupMenu()
 {
-    QTreeView *tree = m_form.TreeView1();
+    QTreeView *tree = m_form.pages().TreeView1();
     m_popupMenu = new QMenu(tree);
     m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
     QAction *edit = m_popupMenu->addAction(QStringLiteral("Edit"));
@@ -122,48 +153,36 @@ void AuthoringSetup::setupPopupMenu()
             [this, tree](const QPoint &point) { m_popupMenu->popup(tree->viewport()->mapToGlobal(point)); });
 }
 
-void AuthoringSetup::connectCommand(const QString &actionName, const std::function<void()> &handler)
+void AuthoringSetup::connectCommand(MainAction id, const std::function<void()> &handler)
 {
-    if (QAction *action = m_form.action(actionName)) {
-        connect(action, &QAction::triggered, this, handler);
-        action->setEnabled(true);
-    }
+    QAction *command = m_form.action(id);
+    connect(command, &QAction::triggered, this, handler);
+    command->setEnabled(true);
 }
 
 void AuthoringSetup::connectCommands()
 {
-    connectCommand(QStringLiteral("Tekstopdracht1"), [this] { Tekstopdracht1Click(); });
-    connectCommand(QStringLiteral("Relatievepaden1"), [this] { Relatievepaden1Click(); });
+    connectCommand(MainAction::Tekstopdracht1, [this] { Tekstopdracht1Click(); });
+    connectCommand(MainAction::Relatievepaden1, [this] { Relatievepaden1Click(); });
     const auto baseSoftware = [this] {
-        const QAction *command = m_form.action(QStringLiteral("PlekBasissoftware1"));
-        PlekBasissoftware1Click(command ? command->text() : QStringLiteral("Plek Basissoftware"));
+        PlekBasissoftware1Click(m_form.action(MainAction::PlekBasissoftware1)->text());
     };
-    connectCommand(QStringLiteral("PlekBasissoftware1"), baseSoftware);
-    connectCommand(QStringLiteral("Plekbasis1"), baseSoftware);
-    connectCommand(QStringLiteral("Einddatum1"), [this] {
-        m_form.afsluitenstarter();
+    connectCommand(MainAction::PlekBasissoftware1, baseSoftware);
+    connectCommand(MainAction::Plekbasis1, baseSoftware);
+    connectCommand(MainAction::Einddatum1, [this] {
+        m_form.display().afsluitenstarter();
         Einddatum1Click(m_form.currentGuide(), &m_form);
     });
-    connectCommand(QStringLiteral("Updateadres1"), [this] {
-        m_form.afsluitenstarter();
+    connectCommand(MainAction::Updateadres1, [this] {
+        m_form.display().afsluitenstarter();
         Updateadres1Click(m_form.currentGuide());
     });
-    connectCommand(QStringLiteral("Menulesloper1"),
-                   [this] { Menulesloper1Click(m_form.settings(), iniPath(), m_notifier); });
+    connectCommand(MainAction::Menulesloper1, [this] { Menulesloper1Click(m_form.settings(), iniPath(), m_notifier); });
 }
 
 void AuthoringSetup::guideChanged()
 {
-    if (!m_form.guides().hasCurrent())
-        return;
-    m_unsaved.remember(m_form.currentGuide());
-    m_panel->commentEditor()->setViewBackground(toQColor(m_form.currentGuide().listColour));
-}
-
-bool AuthoringSetup::buildPageShown() const
-{
-    const auto *notebook = m_form.findChild<QStackedWidget *>(QStringLiteral("Notebook1"));
-    return notebook && notebook->currentIndex() == 0;
+    m_panel->commentEditor()->setViewBackground(colourFromStored(m_form.currentGuide().listColour, ColourOwner::Guide));
 }
 
 QString AuthoringSetup::iniPath() const
@@ -173,7 +192,7 @@ QString AuthoringSetup::iniPath() const
 
 void AuthoringSetup::Tekstopdracht1Click()
 {
-    m_form.afsluitenstarter();
+    m_form.display().afsluitenstarter();
     if (!m_editorWindow) {
         m_editorWindow = new Trichviewform(QCoreApplication::arguments().mid(1), &m_form);
         m_editorWindow->setPlatform(&m_platform);
@@ -191,7 +210,7 @@ void AuthoringSetup::Relatievepaden1Click()
                    QMessageBox::Ok);
         return;
     }
-    m_form.afsluitenstarter();
+    m_form.display().afsluitenstarter();
     if (!m_relativePaths) {
         m_relativePaths = new RelativePathsDialog(&m_form);
         connect(m_relativePaths, &RelativePathsDialog::helpRequested, &m_form, &TstarterForm::Help2Click);
@@ -200,41 +219,20 @@ void AuthoringSetup::Relatievepaden1Click()
     if (m_relativePaths->exec() != QDialog::Accepted)
         return;
     m_relativePaths->apply(guide, m_form.settings(), QCoreApplication::applicationFilePath(), iniPath(), m_notifier);
-    m_form.toonstarter();
+    m_form.display().toonstarter();
 }
 
 void AuthoringSetup::PlekBasissoftware1Click(const QString &commandCaption)
 {
-    m_form.afsluitenstarter();
+    m_form.display().afsluitenstarter();
     if (!m_baseSoftware)
         m_baseSoftware = new TForm3(&m_form);
     Lesloper::PlekBasissoftware1Click(*m_baseSoftware, m_form.settings(), commandCaption, iniPath(), m_notifier);
 }
 
-void AuthoringSetup::saveShortcut()
-{
-    if (!m_form.authoringMode())
-        return;
-    m_form.afsluitenstarter();
-    m_form.Bewaar1Click();
-}
-
 bool AuthoringSetup::mayClose()
 {
-    if (!m_form.authoringMode() || m_form.guides().isLinked())
-        return true;
-    m_form.afsluitenstarter();
-    if (!m_unsaved.hasUnsavedChanges(m_form.currentGuide()))
-        return true;
-    const auto answer = messageBox(QStringLiteral("De lesloper is gewijzigd. Wijzigingen bewaren?"), QString(),
-                                   MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::No)
-        return true;
-    if (answer != QMessageBox::Yes)
-        return false;
-    m_form.Bewaar1Click();
-    // A save that failed or was cancelled must not lose the changes after all.
-    return !m_unsaved.hasUnsavedChanges(m_form.currentGuide());
+    return m_form.commands().mayDiscardChanges();
 }
 
 bool AuthoringSetup::eventFilter(QObject *watched, QEvent *event)

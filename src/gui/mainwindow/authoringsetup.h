@@ -1,10 +1,10 @@
 #pragma once
 
-#include "authoring/unsavedchanges.h"
+#include "mainwindow/mainaction.h"
 
 #include <QObject>
 
-#include <memory>
+#include <functional>
 
 class QMenu;
 
@@ -22,7 +22,8 @@ class TstarterForm;
 
 // Puts the authoring environment into the main window: the button column, the tree editing of TreeView1,
 // the property pages and comment editor, the commands of the authoring menus that belong to them, Ctrl+S,
-// and the question about unsaved changes when the window closes. Lives as long as the window.
+// and the question about unsaved changes when the window closes, which it has the lifecycle track from
+// now on. Lives as long as the window.
 class AuthoringSetup : public QObject
 {
     Q_OBJECT
@@ -34,12 +35,10 @@ public:
     ItemEditorPanel *itemEditor() const { return m_panel; }
     ItemTreeEditor *treeEditor() const { return m_treeEditor; }
     ButtonColumn *buttonColumn() const { return m_buttons; }
-    const UnsavedChanges &unsavedChanges() const { return m_unsaved; }
 
     void Tekstopdracht1Click();
     void Relatievepaden1Click();
     void PlekBasissoftware1Click(const QString &commandCaption);
-    void saveShortcut();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -47,10 +46,10 @@ protected:
 private:
     void setupBuildPage();
     void setupPopupMenu();
+    void setupEditMenu();
     void connectCommands();
-    void connectCommand(const QString &actionName, const std::function<void()> &handler);
+    void connectCommand(MainAction id, const std::function<void()> &handler);
     void guideChanged();
-    bool buildPageShown() const;
     QString iniPath() const;
     // False when the window must stay open.
     bool mayClose();
@@ -65,7 +64,6 @@ private:
     Trichviewform *m_editorWindow = nullptr;
     RelativePathsDialog *m_relativePaths = nullptr;
     TForm3 *m_baseSoftware = nullptr;
-    UnsavedChanges m_unsaved;
 };
 
 } // namespace Lesloper

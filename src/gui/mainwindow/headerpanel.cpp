@@ -109,10 +109,11 @@ void HeaderPanel::toonkop(const tstartplanning &guide)
 
 void HeaderPanel::toonklok(const tstartplanning &guide)
 {
-    m_clock->setBackground(toQColor(guide.headerColour));
+    m_clock->setBackground(colourFromStored(guide.headerColour, ColourOwner::Guide));
     m_clockHolder->setVisible(guide.showClock);
-    m_clock->setHandColours(toQColor(guide.hourHandColour), toQColor(guide.minuteHandColour),
-                            toQColor(guide.secondHandColour));
+    m_clock->setHandColours(colourFromStored(guide.hourHandColour, ColourOwner::Guide),
+                            colourFromStored(guide.minuteHandColour, ColourOwner::Guide),
+                            colourFromStored(guide.secondHandColour, ColourOwner::Guide));
     placeRightPicture();
 }
 

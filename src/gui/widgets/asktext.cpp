@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace Lesloper {
 
 namespace {
@@ -19,8 +21,10 @@ struct DialogUnits
 
     int x(int units) const { return units * charWidth / 4; }
     int y(int units) const { return units * charHeight / 8; }
-    QRect rect(int left, int top, int width, int height) const { return {x(left), y(top), x(width), y(height)}; }
 };
+
+// The window manager's icon and buttons beside a dialog's title, on the common desktops.
+constexpr int titleBarDecorationWidth = 140;
 
 } // namespace
 
@@ -30,21 +34,24 @@ AskTextDialog::AskTextDialog(const QString &caption, const QString &prompt, cons
     setWindowTitle(caption);
     const QFontMetrics metrics(font());
     const DialogUnits units{metrics.averageCharWidth(), metrics.height()};
-    setFixedSize(units.x(180), units.y(63));
-
     auto *label = new QLabel(prompt, this);
     label->move(units.x(8), units.y(8));
     label->adjustSize();
-    m_edit->setGeometry(units.x(8), units.y(19), units.x(164), m_edit->sizeHint().height());
+    // Wide enough for the whole prompt, and for the title beside the window manager's icon and buttons.
+    const int titleRoom = metrics.horizontalAdvance(caption) + titleBarDecorationWidth;
+    const int width = std::max({units.x(180), label->width() + 2 * units.x(8), titleRoom});
+    setFixedSize(width, units.y(63));
+    m_edit->setGeometry(units.x(8), units.y(19), width - 2 * units.x(8), m_edit->sizeHint().height());
     m_edit->setMaxLength(255);
     m_edit->setText(text);
     m_edit->selectAll();
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(units.rect(38, 41, 50, 14));
+    const int buttonsLeft = (width - units.x(104)) / 2;
+    ok->setGeometry(buttonsLeft, units.y(41), units.x(50), units.y(14));
     ok->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("Annuleer"), this);
-    cancel->setGeometry(units.rect(92, 41, 50, 14));
+    cancel->setGeometry(buttonsLeft + units.x(54), units.y(41), units.x(50), units.y(14));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

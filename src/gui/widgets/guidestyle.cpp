@@ -1,6 +1,5 @@
 #include "widgets/guidestyle.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QImageReader>
 #include <QLabel>
@@ -10,28 +9,6 @@
 namespace Lesloper {
 
 namespace {
-
-// The system colours guides use, by their index in the low byte.
-QColor systemColour(int index)
-{
-    const QPalette palette = QApplication::palette();
-    switch (index) {
-    case 5:
-        return palette.color(QPalette::Base); // window background
-    case 8:
-        return palette.color(QPalette::Text); // window text
-    case 15:
-        return palette.color(QPalette::Button); // button face
-    case 18:
-        return palette.color(QPalette::ButtonText); // button text
-    case 13:
-        return palette.color(QPalette::Highlight); // selection
-    case 14:
-        return palette.color(QPalette::HighlightedText);
-    default:
-        return palette.color(QPalette::Window);
-    }
-}
 
 // Naming the format and turning detection off makes Qt load only the plugin of that format; otherwise it
 // loads every image-format plugin it has first, a good part of the program's start-up.
@@ -46,14 +23,6 @@ QImage readPicture(const QByteArray &bytes, const char *format)
 }
 
 } // namespace
-
-QColor toQColor(Colour colour)
-{
-    const auto value = static_cast<quint32>(colour);
-    if ((value & 0xFF000000u) == 0x80000000u)
-        return systemColour(static_cast<int>(value & 0xFFu));
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
 
 QFont toQFont(const FontRecord &record)
 {
@@ -74,17 +43,19 @@ QFont toQFont(const FontRecord &record)
 void applyFont(QWidget &widget, const FontRecord &record)
 {
     widget.setFont(toQFont(record));
+    const QColor colour = colourFromStored(record.colour, ColourOwner::Guide);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, toQColor(record.colour));
-    palette.setColor(QPalette::Text, toQColor(record.colour));
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
     widget.setPalette(palette);
 }
 
 void applyBackground(QWidget &widget, Colour colour)
 {
+    const QColor shown = colourFromStored(colour, ColourOwner::Guide);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, toQColor(colour));
-    palette.setColor(QPalette::Base, toQColor(colour));
+    palette.setColor(QPalette::Window, shown);
+    palette.setColor(QPalette::Base, shown);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

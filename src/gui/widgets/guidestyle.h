@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/fontrecord.h"
+#include "document/storedcolour.h"
 #include "document/tstartplanning.h"
 
 #include <QColor>
@@ -12,8 +13,8 @@ class QWidget;
 
 namespace Lesloper {
 
-// Stored colours, fonts and pictures as the widgets need them.
-QColor toQColor(Colour colour);
+// Stored fonts and pictures as the widgets need them; a guide's colours come from
+// colourFromStored(colour, ColourOwner::Guide).
 QFont toQFont(const FontRecord &font);
 // Sets the widget's font and text colour from a stored font.
 void applyFont(QWidget &widget, const FontRecord &font);

@@ -40,8 +40,9 @@ void setDutchCaptions(QMessageBox &box)
         QMessageBox::StandardButton button;
         const char *caption;
     } captions[] = {
-        {QMessageBox::Yes, "Ja"},         {QMessageBox::No, "Nee"},        {QMessageBox::Cancel, "Annuleer"},
-        {QMessageBox::Abort, "Annuleer"}, {QMessageBox::Retry, "Opnieuw"}, {QMessageBox::Ignore, "Laat maar"},
+        {QMessageBox::Yes, "Ja"},          {QMessageBox::No, "Nee"},        {QMessageBox::Cancel, "Annuleer"},
+        {QMessageBox::Abort, "Annuleer"},  {QMessageBox::Retry, "Opnieuw"}, {QMessageBox::Ignore, "Laat maar"},
+        {QMessageBox::Save, "Bewaar als"},
     };
     for (const auto &entry : captions) {
         if (QAbstractButton *button = box.button(entry.button))

@@ -1,23 +1,27 @@
 #pragma once
 
+#include "widgets/richtextactionset.h"
+#include "widgets/richtextdesktop.h"
+
 #include <QColor>
-#include <QHash>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAction;
-class QComboBox;
 class QTextDocument;
 class QToolBar;
-class QToolButton;
 
 namespace Lesloper {
 
 class Platform;
+class RichTextActionHandlers;
 class RichTextArea;
 class RichTextFileActions;
+class RichTextFontBoxes;
 class RichTextRuler;
+class RichTextToolBars;
 
 // The one rich-text editor of the program: three toolbars with the editing actions, the font-size and
 // font-name boxes, a ruler and the editing surface. The build page embeds it for the items' comments; the
@@ -33,17 +37,15 @@ public:
 
     RichTextArea *editor() const { return m_area; }
     QTextDocument *document() const;
-    QAction *action(const QString &name) const { return m_actions.value(name); }
-    QList<QAction *> actions() const { return m_actions.values(); }
-    QList<QToolBar *> toolBars() const { return m_toolBars; }
-    QComboBox *fontBox() const { return m_fontBox; }
-    QComboBox *fontSizeBox() const { return m_fontSizeBox; }
+    QAction *action(RichTextAction action) const { return m_actions.action(action); }
+    QList<QToolBar *> toolBars() const;
+    RichTextFontBoxes *fontBoxes() const { return m_fontBoxes.get(); }
     RichTextRuler *ruler() const { return m_ruler; }
     RichTextFileActions *files() const { return m_files; }
 
     // Beeps and opening followed links go through the platform; links resolve against the folder.
-    void setPlatform(Platform *platform) { m_platform = platform; }
-    void setLinkFolderSource(std::function<QString()> folder) { m_linkFolder = std::move(folder); }
+    void setPlatform(Platform *platform) { m_desktop.setPlatform(platform); }
+    void setLinkFolderSource(std::function<QString()> folder) { m_desktop.setLinkFolderSource(std::move(folder)); }
 
     // The background of documents started by "Nieuw".
     void setNewDocumentColour(const QColor &colour) { m_newDocumentColour = colour; }
@@ -62,61 +64,27 @@ public:
     bool isModified() const;
     void setModified(bool modified);
 
-    // Font boxes.
-    void editorCurTextStyleChanged();
-    void cmbFontClick();
-    void cmbFontSizeClick();
-    int fontIndex() const;
-    int fontSizeIndex() const;
-    // Starts the caret's text in the font and size last chosen (list positions).
-    void applySavedFont(int fontIndex, int sizeIndex);
-
-    void hideNarrowScreenButtons();
+    void hideNarrowScreenButtons() { m_actions.hideNarrowScreenButtons(); }
 
 Q_SIGNALS:
     void modificationChanged(bool modified);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void setupToolBars();
-    QToolBar *addToolBar(const QString &title, const QStringList &actionNames);
-    void addNamedActions(QToolBar *toolBar, const QStringList &actionNames);
     void setPaletteBase(const QColor &colour);
-    void setupFontBoxes(QToolBar *toolBar);
-    void setupFileAndEditActions();
-    void setupParagraphActions();
-    void setupFontActions();
-    void setupInsertActions();
-    void setupTableActions();
-    void connectTrigger(const QString &name, const std::function<void()> &handler);
-    void updateActionStates();
-    void fillFontSizes(const QString &family);
-    void applyFontSize(qreal size);
-    void applyFontFamily(const QString &family);
-    void pickColour(const QString &actionName, const std::function<void(const QColor &)> &apply);
-    void insertTable();
-    void insertPicture();
-    void insertHyperlink();
-    void findText();
-    void replaceText();
-    void followLink(const QString &address);
-    void beep();
+    void withoutUndo(const std::function<void()> &build);
 
     RichTextArea *m_area;
     RichTextRuler *m_ruler;
     RichTextFileActions *m_files;
-    QComboBox *m_fontBox = nullptr;
-    QComboBox *m_fontSizeBox = nullptr;
-    QHash<QString, QAction *> m_actions;
-    QList<QToolBar *> m_toolBars;
-    Platform *m_platform = nullptr;
-    std::function<QString()> m_linkFolder;
+    RichTextActionSet m_actions;
+    RichTextDesktop m_desktop;
+    // Not children of the editor but its members: they go before the widgets they listen to, so that a
+    // font box that loses the focus while the window is taken down reaches nothing half-destroyed.
+    std::unique_ptr<RichTextFontBoxes> m_fontBoxes;
+    std::unique_ptr<RichTextActionHandlers> m_handlers;
+    RichTextToolBars *m_toolBars;
     QColor m_newDocumentColour = Qt::white;
     QColor m_viewBackground = Qt::white;
-    QString m_lastSearch;
-    bool m_fontBoxesUpdating = false;
 };
 
 } // namespace Lesloper

@@ -1,30 +1,72 @@
-// The font-name and font-size boxes of the rich-text editor.
-#include "widgets/richtexteditor.h"
+#include "widgets/richtextfontboxes.h"
 
 #include "widgets/richtextarea.h"
+#include "widgets/richtextdesktop.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScopeGuard>
 
 namespace Lesloper {
 
-void RichTextEditor::editorCurTextStyleChanged()
+RichTextFontBoxes::RichTextFontBoxes(RichTextArea *area, const RichTextDesktop &desktop)
+    : m_area(area), m_desktop(desktop), m_fontSizeBox(new QComboBox), m_fontBox(new QComboBox)
+{
+    m_fontSizeBox->setObjectName(QStringLiteral("cmbFontSize"));
+    m_fontBox->setObjectName(QStringLiteral("cmbFont"));
+    m_fontBox->addItems(QFontDatabase::families());
+    for (QComboBox *box : {m_fontSizeBox, m_fontBox}) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+        box->setMaxVisibleItems(20);
+    }
+    m_fontSizeBox->setFixedWidth(62);
+    m_fontBox->setFixedWidth(145);
+    connect(m_fontBox, &QComboBox::activated, this, &RichTextFontBoxes::cmbFontClick);
+    connect(m_fontSizeBox, &QComboBox::activated, this, &RichTextFontBoxes::cmbFontSizeClick);
+    // Enter chooses the typed text; the box must not see the key, or it would report a second choice.
+    m_fontBox->lineEdit()->installEventFilter(this);
+    m_fontSizeBox->lineEdit()->installEventFilter(this);
+    connect(m_area, &QTextEdit::currentCharFormatChanged, this, &RichTextFontBoxes::editorCurTextStyleChanged);
+    editorCurTextStyleChanged();
+}
+
+bool RichTextFontBoxes::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return QObject::eventFilter(watched, event);
+    if (watched == m_fontBox->lineEdit())
+        cmbFontClick();
+    else if (watched == m_fontSizeBox->lineEdit())
+        cmbFontSizeClick();
+    else
+        return QObject::eventFilter(watched, event);
+    return true;
+}
+
+void RichTextFontBoxes::editorCurTextStyleChanged()
 {
     m_fontBoxesUpdating = true;
     const auto lowerFlag = qScopeGuard([this] { m_fontBoxesUpdating = false; });
     const QTextCharFormat format = m_area->currentCharFormat();
     const QStringList families = format.fontFamilies().toStringList();
-    const QString family = families.isEmpty() ? document()->defaultFont().family() : families.constFirst();
+    const QString family = families.isEmpty() ? m_area->document()->defaultFont().family() : families.constFirst();
     const int index = m_fontBox->findText(family, Qt::MatchFixedString);
     m_fontBox->setCurrentIndex(index);
     m_fontBox->setEditText(index >= 0 ? m_fontBox->itemText(index) : family);
     cmbFontClick();
-    const qreal size = format.fontPointSize() > 0 ? format.fontPointSize() : document()->defaultFont().pointSizeF();
+    const qreal size =
+        format.fontPointSize() > 0 ? format.fontPointSize() : m_area->document()->defaultFont().pointSizeF();
     m_fontSizeBox->setEditText(QString::number(qRound(size)));
 }
 
-void RichTextEditor::cmbFontClick()
+void RichTextFontBoxes::cmbFontClick()
 {
     const int selected = m_fontBox->currentIndex();
     const bool entryChosen = selected >= 0 && m_fontBox->itemText(selected) == m_fontBox->currentText();
@@ -34,7 +76,7 @@ void RichTextEditor::cmbFontClick()
         return;
     const int index = entryChosen ? selected : m_fontBox->findText(name, Qt::MatchFixedString);
     if (index < 0) {
-        beep();
+        m_desktop.beep();
         return;
     }
     m_fontBox->setCurrentIndex(index);
@@ -42,31 +84,31 @@ void RichTextEditor::cmbFontClick()
     m_area->setFocus();
 }
 
-void RichTextEditor::cmbFontSizeClick()
+void RichTextFontBoxes::cmbFontSizeClick()
 {
     if (m_fontBoxesUpdating)
         return;
     bool isNumber = false;
     const int size = m_fontSizeBox->currentText().trimmed().toInt(&isNumber);
     if (!isNumber || size < 1) {
-        beep();
+        m_desktop.beep();
         return;
     }
     applyFontSize(size);
     m_area->setFocus();
 }
 
-int RichTextEditor::fontIndex() const
+int RichTextFontBoxes::fontIndex() const
 {
     return m_fontBox->findText(m_fontBox->currentText(), Qt::MatchFixedString);
 }
 
-int RichTextEditor::fontSizeIndex() const
+int RichTextFontBoxes::fontSizeIndex() const
 {
     return m_fontSizeBox->findText(m_fontSizeBox->currentText());
 }
 
-void RichTextEditor::applySavedFont(int fontIndex, int sizeIndex)
+void RichTextFontBoxes::applySavedFont(int fontIndex, int sizeIndex)
 {
     if (fontIndex >= 0 && fontIndex < m_fontBox->count()) {
         m_fontBox->setCurrentIndex(fontIndex);
@@ -78,7 +120,7 @@ void RichTextEditor::applySavedFont(int fontIndex, int sizeIndex)
     }
 }
 
-void RichTextEditor::fillFontSizes(const QString &family)
+void RichTextFontBoxes::fillFontSizes(const QString &family)
 {
     const QString shown = m_fontSizeBox->currentText();
     QList<int> sizes = QFontDatabase::pointSizes(family);
@@ -98,14 +140,14 @@ void RichTextEditor::fillFontSizes(const QString &family)
     m_fontSizeBox->setEditText(shown);
 }
 
-void RichTextEditor::applyFontFamily(const QString &family)
+void RichTextFontBoxes::applyFontFamily(const QString &family)
 {
     QTextCharFormat format;
     format.setFontFamilies({family});
     m_area->mergeCurrentCharFormat(format);
 }
 
-void RichTextEditor::applyFontSize(qreal size)
+void RichTextFontBoxes::applyFontSize(qreal size)
 {
     QTextCharFormat format;
     format.setFontPointSize(size);

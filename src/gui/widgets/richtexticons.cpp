@@ -1,14 +1,19 @@
 #include "widgets/richtexticons.h"
 
+#include "widgets/richtextactions.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace Lesloper {
 
 namespace {
+
+using A = RichTextAction;
 
 struct Glyph
 {
@@ -25,49 +30,49 @@ Glyph glyph(const char16_t *text)
     return {QString::fromUtf16(text)};
 }
 
-const QHash<QString, Glyph> &glyphs()
+const QHash<RichTextAction, Glyph> &glyphs()
 {
-    static const QHash<QString, Glyph> table{
-        {QStringLiteral("rvActionQuickPrint1"), glyph(u"\u25A4")},
-        {QStringLiteral("rvActionFind1"), glyph(u"?")},
-        {QStringLiteral("rvActionCut1"), glyph(u"\u2702")},
-        {QStringLiteral("rvActionCopy1"), glyph(u"\u2750")},
-        {QStringLiteral("rvActionPaste1"), glyph(u"\u21E9")},
-        {QStringLiteral("rvActionUndo1"), glyph(u"\u21B6")},
-        {QStringLiteral("rvActionRedo1"), glyph(u"\u21B7")},
-        {QStringLiteral("rvActionInsertPicture1"), glyph(u"\u25A3")},
-        {QStringLiteral("rvActionBackground1"), glyph(u"\u25A9")},
-        {QStringLiteral("rvActionTableCellLeftBorder1"), glyph(u"\u258F")},
-        {QStringLiteral("rvActionTableCellRightBorder1"), glyph(u"\u2595")},
-        {QStringLiteral("rvActionTableCellTopBorder1"), glyph(u"\u2594")},
-        {QStringLiteral("rvActionTableCellBottomBorder1"), glyph(u"\u2581")},
-        {QStringLiteral("rvActionTableCellAllBorders1"), glyph(u"\u25A1")},
-        {QStringLiteral("rvActionTableCellNoBorders1"), glyph(u"\u2B1A")},
-        {QStringLiteral("rvActionParaColor1"), glyph(u"\u00B6")},
-        {QStringLiteral("rvActionParaBullets1"), glyph(u"\u2022")},
-        {QStringLiteral("rvActionParaNumbering1"), glyph(u"1.")},
-        {QStringLiteral("rvActionIndentInc1"), glyph(u"\u21E5")},
-        {QStringLiteral("rvActionIndentDec1"), glyph(u"\u21E4")},
-        {QStringLiteral("rvActionInsertTable1"), glyph(u"\u25A6")},
-        {QStringLiteral("rvActionTableInsertColLeft1"), glyph(u"\u21A4")},
-        {QStringLiteral("rvActionTableInsertColRight1"), glyph(u"\u21A6")},
-        {QStringLiteral("rvActionTableInsertRowsAbove1"), glyph(u"\u21A5")},
-        {QStringLiteral("rvActionTableInsertRowsBelow1"), glyph(u"\u21A7")},
-        {QStringLiteral("rvActionTableDeleteRows1"), glyph(u"\u2261\u0338")},
-        {QStringLiteral("rvActionTableDeleteCols1"), glyph(u"\u2225\u0338")},
-        {QStringLiteral("rvActionTableDeleteTable1"), glyph(u"\u2612")},
-        {QStringLiteral("rvActionTableMergeCells1"), glyph(u"\u2B0C")},
-        {QStringLiteral("rvActionTableSplitCells1"), glyph(u"\u229E")},
-        {QStringLiteral("rvActionFontBold1"), {QStringLiteral("B"), QFont::Bold}},
-        {QStringLiteral("rvActionFontItalic1"), {QStringLiteral("I"), QFont::Normal, true}},
-        {QStringLiteral("rvActionFontUnderline1"), {QStringLiteral("U"), QFont::Normal, false, true}},
-        {QStringLiteral("rvActionFontStrikeout1"), {QStringLiteral("S"), QFont::Normal, false, false, true}},
-        {QStringLiteral("rvActionFontOverline1"), {QStringLiteral("O"), QFont::Normal, false, false, false, true}},
-        {QStringLiteral("rvActionFontGrowOnePoint1"), glyph(u"A\u207A")},
-        {QStringLiteral("rvActionFontShrinkOnePoint1"), glyph(u"A\u207B")},
-        {QStringLiteral("rvActionFontColor1"), {QStringLiteral("A"), QFont::Bold}},
-        {QStringLiteral("rvActionFontBackColor1"), glyph(u"\u2590A")},
-        {QStringLiteral("rvActionInsertHyperlink1"), glyph(u"\u221E")},
+    static const QHash<RichTextAction, Glyph> table{
+        {A::QuickPrint, glyph(u"\u25A4")},
+        {A::Find, glyph(u"?")},
+        {A::Cut, glyph(u"\u2702")},
+        {A::Copy, glyph(u"\u2750")},
+        {A::Paste, glyph(u"\u21E9")},
+        {A::Undo, glyph(u"\u21B6")},
+        {A::Redo, glyph(u"\u21B7")},
+        {A::InsertPicture, glyph(u"\u25A3")},
+        {A::Background, glyph(u"\u25A9")},
+        {A::TableCellLeftBorder, glyph(u"\u258F")},
+        {A::TableCellRightBorder, glyph(u"\u2595")},
+        {A::TableCellTopBorder, glyph(u"\u2594")},
+        {A::TableCellBottomBorder, glyph(u"\u2581")},
+        {A::TableCellAllBorders, glyph(u"\u25A1")},
+        {A::TableCellNoBorders, glyph(u"\u2B1A")},
+        {A::ParaColor, glyph(u"\u00B6")},
+        {A::ParaBullets, glyph(u"\u2022")},
+        {A::ParaNumbering, glyph(u"1.")},
+        {A::IndentInc, glyph(u"\u21E5")},
+        {A::IndentDec, glyph(u"\u21E4")},
+        {A::InsertTable, glyph(u"\u25A6")},
+        {A::TableInsertColLeft, glyph(u"\u21A4")},
+        {A::TableInsertColRight, glyph(u"\u21A6")},
+        {A::TableInsertRowsAbove, glyph(u"\u21A5")},
+        {A::TableInsertRowsBelow, glyph(u"\u21A7")},
+        {A::TableDeleteRows, glyph(u"\u2261\u0338")},
+        {A::TableDeleteCols, glyph(u"\u2225\u0338")},
+        {A::TableDeleteTable, glyph(u"\u2612")},
+        {A::TableMergeCells, glyph(u"\u2B0C")},
+        {A::TableSplitCells, glyph(u"\u229E")},
+        {A::FontBold, {QStringLiteral("B"), QFont::Bold}},
+        {A::FontItalic, {QStringLiteral("I"), QFont::Normal, true}},
+        {A::FontUnderline, {QStringLiteral("U"), QFont::Normal, false, true}},
+        {A::FontStrikeout, {QStringLiteral("S"), QFont::Normal, false, false, true}},
+        {A::FontOverline, {QStringLiteral("O"), QFont::Normal, false, false, false, true}},
+        {A::FontGrowOnePoint, glyph(u"A\u207A")},
+        {A::FontShrinkOnePoint, glyph(u"A\u207B")},
+        {A::FontColor, {QStringLiteral("A"), QFont::Bold}},
+        {A::FontBackColor, glyph(u"\u2590A")},
+        {A::InsertHyperlink, glyph(u"\u221E")},
     };
     return table;
 }
@@ -88,31 +93,30 @@ QIcon alignmentIcon(Qt::Alignment alignment)
     return QIcon(pixmap);
 }
 
-QIcon standardIcon(const QString &actionName)
+QIcon standardIcon(RichTextAction action)
 {
-    const QHash<QString, QStyle::StandardPixmap> pixmaps{
-        {QStringLiteral("rvActionNew1"), QStyle::SP_FileIcon},
-        {QStringLiteral("rvActionOpen1"), QStyle::SP_DirOpenIcon},
-        {QStringLiteral("rvActionSave1"), QStyle::SP_DialogSaveButton},
-        {QStringLiteral("rvActionPrintPreview1"), QStyle::SP_FileDialogContentsView},
+    const QHash<RichTextAction, QStyle::StandardPixmap> pixmaps{
+        {A::New, QStyle::SP_FileIcon},
+        {A::Open, QStyle::SP_DirOpenIcon},
+        {A::Save, QStyle::SP_DialogSaveButton},
+        {A::PrintPreview, QStyle::SP_FileDialogContentsView},
     };
-    const auto it = pixmaps.constFind(actionName);
+    const auto it = pixmaps.constFind(action);
     return it == pixmaps.constEnd() ? QIcon() : QApplication::style()->standardIcon(*it);
 }
 
-} // namespace
-
-QIcon richTextActionIcon(const QString &actionName)
+// Our own picture of an action, for desktops whose icon theme has none.
+QIcon drawnIcon(RichTextAction action)
 {
-    const QHash<QString, Qt::Alignment> alignments{{QStringLiteral("rvActionAlignLeft1"), Qt::AlignLeft},
-                                                   {QStringLiteral("rvActionAlignCenter"), Qt::AlignHCenter},
-                                                   {QStringLiteral("rvActionAlignRight1"), Qt::AlignRight},
-                                                   {QStringLiteral("rvActionAlignJustify1"), Qt::AlignJustify}};
-    if (alignments.contains(actionName))
-        return alignmentIcon(alignments.value(actionName));
-    if (QIcon icon = standardIcon(actionName); !icon.isNull())
+    const QHash<RichTextAction, Qt::Alignment> alignments{{A::AlignLeft, Qt::AlignLeft},
+                                                          {A::AlignCenter, Qt::AlignHCenter},
+                                                          {A::AlignRight, Qt::AlignRight},
+                                                          {A::AlignJustify, Qt::AlignJustify}};
+    if (alignments.contains(action))
+        return alignmentIcon(alignments.value(action));
+    if (QIcon icon = standardIcon(action); !icon.isNull())
         return icon;
-    const auto it = glyphs().constFind(actionName);
+    const auto it = glyphs().constFind(action);
     if (it == glyphs().constEnd())
         return {};
     QPixmap pixmap(20, 20);
@@ -126,9 +130,90 @@ QIcon richTextActionIcon(const QString &actionName)
     font.setStrikeOut(it->strikeOut);
     font.setOverline(it->overline);
     painter.setFont(font);
-    painter.setPen(actionName == QLatin1String("rvActionFontColor1") ? QColor(Qt::red) : QColor(Qt::black));
+    painter.setPen(action == A::FontColor ? QColor(Qt::red) : QColor(Qt::black));
     painter.drawText(pixmap.rect(), Qt::AlignCenter, it->text);
     return QIcon(pixmap);
+}
+
+// The freedesktop icon names (and the names the common themes add for tables and borders) of the
+// actions, so the toolbars look like those of every other program on the desktop.
+const QHash<RichTextAction, QString> &themeNames()
+{
+    static const QHash<RichTextAction, QString> table{
+        {A::New, QStringLiteral("document-new")},
+        {A::Open, QStringLiteral("document-open")},
+        {A::Save, QStringLiteral("document-save")},
+        {A::PrintPreview, QStringLiteral("document-print-preview")},
+        {A::QuickPrint, QStringLiteral("document-print")},
+        {A::Find, QStringLiteral("edit-find")},
+        {A::Cut, QStringLiteral("edit-cut")},
+        {A::Copy, QStringLiteral("edit-copy")},
+        {A::Paste, QStringLiteral("edit-paste")},
+        {A::Undo, QStringLiteral("edit-undo")},
+        {A::Redo, QStringLiteral("edit-redo")},
+        {A::AlignLeft, QStringLiteral("format-justify-left")},
+        {A::AlignCenter, QStringLiteral("format-justify-center")},
+        {A::AlignRight, QStringLiteral("format-justify-right")},
+        {A::AlignJustify, QStringLiteral("format-justify-fill")},
+        {A::ParaBullets, QStringLiteral("format-list-unordered")},
+        {A::ParaNumbering, QStringLiteral("format-list-ordered")},
+        {A::IndentDec, QStringLiteral("format-indent-less")},
+        {A::IndentInc, QStringLiteral("format-indent-more")},
+        {A::FontBold, QStringLiteral("format-text-bold")},
+        {A::FontItalic, QStringLiteral("format-text-italic")},
+        {A::FontUnderline, QStringLiteral("format-text-underline")},
+        {A::FontStrikeout, QStringLiteral("format-text-strikethrough")},
+        {A::FontGrowOnePoint, QStringLiteral("format-font-size-more")},
+        {A::FontShrinkOnePoint, QStringLiteral("format-font-size-less")},
+        {A::FontColor, QStringLiteral("format-text-color")},
+        {A::FontBackColor, QStringLiteral("format-fill-color")},
+        {A::InsertPicture, QStringLiteral("insert-image")},
+        {A::InsertHyperlink, QStringLiteral("insert-link")},
+        {A::InsertTable, QStringLiteral("insert-table")},
+        {A::TableInsertColLeft, QStringLiteral("edit-table-insert-column-left")},
+        {A::TableInsertColRight, QStringLiteral("edit-table-insert-column-right")},
+        {A::TableInsertRowsAbove, QStringLiteral("edit-table-insert-row-above")},
+        {A::TableInsertRowsBelow, QStringLiteral("edit-table-insert-row-below")},
+        {A::TableDeleteRows, QStringLiteral("edit-table-delete-row")},
+        {A::TableDeleteCols, QStringLiteral("edit-table-delete-column")},
+        {A::TableMergeCells, QStringLiteral("edit-table-cell-merge")},
+        {A::TableSplitCells, QStringLiteral("edit-table-cell-split")},
+        {A::TableCellLeftBorder, QStringLiteral("format-border-set-left")},
+        {A::TableCellRightBorder, QStringLiteral("format-border-set-right")},
+        {A::TableCellTopBorder, QStringLiteral("format-border-set-top")},
+        {A::TableCellBottomBorder, QStringLiteral("format-border-set-bottom")},
+        {A::TableCellAllBorders, QStringLiteral("format-border-set-all")},
+        {A::TableCellNoBorders, QStringLiteral("format-border-set-none")},
+    };
+    return table;
+}
+
+} // namespace
+
+void useFallbackIconTheme()
+{
+    const QString breeze = QStringLiteral("breeze");
+    // Some platform plugins (offscreen, minimal) look for themes only in the program's resources.
+    QStringList searchPaths = QIcon::themeSearchPaths();
+    for (const QString &folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                           QStandardPaths::LocateDirectory)) {
+        if (!searchPaths.contains(folder))
+            searchPaths << folder;
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
+    // Without a desktop theme at all Qt looks nowhere, fallback included.
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(breeze);
+    if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
+        QIcon::setFallbackThemeName(breeze);
+}
+
+QIcon richTextActionIcon(RichTextAction action)
+{
+    const auto name = themeNames().constFind(action);
+    if (name != themeNames().constEnd() && QIcon::hasThemeIcon(*name))
+        return QIcon::fromTheme(*name);
+    return drawnIcon(action);
 }
 
 } // namespace Lesloper

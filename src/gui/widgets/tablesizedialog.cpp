@@ -23,6 +23,8 @@ TableSizeDialog::TableSizeDialog(QWidget *parent)
     form->addRow(QStringLiteral("Kolommen"), m_columns);
     form->addRow(QStringLiteral("Rijen"), m_rows);
     form->addRow(buttons);
+    // The window manager elides a title that is wider than the dialog with its icon and buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 140);
 }
 
 int TableSizeDialog::columns() const

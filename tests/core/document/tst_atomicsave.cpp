@@ -56,7 +56,9 @@ void TestAtomicSave::missingFolder()
     const QString path = m_dir.filePath(QStringLiteral("nergens/c.lsr"));
     QString error;
     QVERIFY(!writeFileAtomically(path, QByteArray("x"), &error));
-    QVERIFY(error.contains(path));
+    QVERIFY(
+        error.startsWith(QStringLiteral("Het bestand \"%1\" kan niet worden opgeslagen. De map \"%2\" bestaat niet.\n(")
+                             .arg(path, m_dir.filePath(QStringLiteral("nergens")))));
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestAtomicSave)

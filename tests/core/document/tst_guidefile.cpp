@@ -249,7 +249,7 @@ void TestGuideFile::newGuideDefaults()
 
 void TestGuideFile::newGuideSavedBytes()
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     guide->filePath = m_dir.filePath(QStringLiteral("nieuw.lsr"));
     RecordingNotifier notifier;
     QString error;
@@ -390,7 +390,7 @@ void TestGuideFile::panelAdjustments()
     QFETCH(qint32, expectedListPanel);
     QFETCH(qint32, expectedBelowComment);
     QFETCH(qint32, expectedColumn);
-    auto guide = newGuide(301, 105, false); // leftBandWidth 91, gap 105, legacyWidth1 79
+    auto guide = defaultNewGuide(); // leftBandWidth 91, gap 105, legacyWidth1 79
     guide->listPanelWidth = listPanelWidth;
     guide->belowCommentHeight = belowCommentHeight;
     guide->commentColumnWidth = storedColumn;
@@ -446,6 +446,7 @@ void TestGuideFile::newerVersion()
     RecordingNotifier notifier;
     const auto result = loadGuide(path, notifier, options());
     QVERIFY(result.ok());
+    QVERIFY(result.newerVersion);
     QCOMPARE(notifier.texts(),
              QStringList(QStringLiteral("Dit bestand is aangemaakt met latere versie van de Lesloper\r"
                                         "Kan bestand niet laden.")));
@@ -559,6 +560,8 @@ void TestGuideFile::damagedFiles_data()
     QTest::newRow("version only") << GuideBytes().int32(38).bytes();
     QTest::newRow("short version") << QByteArray("\x26\x00", 2);
     QTest::newRow("old version only") << GuideBytes().int32(3).bytes();
+    QTest::newRow("version above any possible") << GuideBytes().int32(1001).raw(good.mid(4)).bytes();
+    QTest::newRow("text file") << QByteArray("Beste ouders,\r\nVolgende week gaan we op schoolreis.\r\n");
     GuideBytes hugeChildren;
     hugeChildren.int32(38).dateTime(defaultValidUntil).text(QStringLiteral("r")).int32(0x7FFFFFFF);
     hugeChildren.int32(static_cast<qint32>(hugeChildren.size() + 4)).raw(good.mid(rootStart + 17));
@@ -634,7 +637,10 @@ void TestGuideFile::saveReplacesUnrepresentableCharacters()
     QVERIFY(saveGuide(*guide, notifier, &error));
     QCOMPARE(notifier.messages().size(), 1);
     QCOMPARE(notifier.messages().first().kind, Notifier::Kind::Warning);
-    QVERIFY(notifier.texts().first().endsWith(QStringLiteral("caption, line1Text")));
+    QCOMPARE(notifier.texts().first(),
+             QStringLiteral("Niet elk teken kan in een Lesloperbestand worden bewaard; zo'n teken is als \"?\" "
+                            "opgeslagen in de naam van item \"\u4E2D item\", de naam van item \"\u0100\", de eerste "
+                            "titelregel."));
     notifier.clear();
     const auto reloaded = loadGuide(guide->filePath, notifier, options());
     QVERIFY(reloaded.ok());

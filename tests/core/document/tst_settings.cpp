@@ -180,7 +180,10 @@ void TestSettings::absoluteLocations_data()
     QTest::newRow("existing in other case") << QStringLiteral("tools\\ideon") << QStringLiteral("@Tools/Ideon");
     QTest::newRow("bare name on PATH") << QStringLiteral("quizzo") << QStringLiteral("$quizzo");
     QTest::newRow("bare name beside the program first") << QStringLiteral("atlona") << QStringLiteral("@atlona");
-    QTest::newRow("windows-only") << QStringLiteral("C:\\Prog\\TELLIX.EXE") << QStringLiteral("C:\\Prog\\TELLIX.EXE");
+    QTest::newRow("windows, not under Wine")
+        << QStringLiteral("D:\\Prog\\TELLIX.EXE") << QStringLiteral("D:\\Prog\\TELLIX.EXE");
+    QTest::newRow("windows, in Wine's C:")
+        << QStringLiteral("C:\\Prog\\tellix.exe") << QStringLiteral("@wine/drive_c/Prog/TELLIX.EXE");
     QTest::newRow("empty") << QString() << QString();
 }
 
@@ -190,9 +193,12 @@ void TestSettings::absoluteLocations()
     QFETCH(QString, expected);
     QTemporaryDir pathFolder;
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Tools")));
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("wine/drive_c/Prog")));
+    qputenv("WINEPREFIX", QFile::encodeName(m_dir.filePath(QStringLiteral("wine"))));
     for (const QString &file :
          {m_dir.filePath(QStringLiteral("Tools/Ideon")), m_dir.filePath(QStringLiteral("atlona")),
-          pathFolder.filePath(QStringLiteral("quizzo")), pathFolder.filePath(QStringLiteral("atlona"))}) {
+          pathFolder.filePath(QStringLiteral("quizzo")), pathFolder.filePath(QStringLiteral("atlona")),
+          m_dir.filePath(QStringLiteral("wine/drive_c/Prog/TELLIX.EXE"))}) {
         QFile executable(file);
         QVERIFY(executable.open(QIODevice::WriteOnly));
         QVERIFY(executable.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));

@@ -8,7 +8,8 @@
 
 using namespace Lesloper;
 
-// A guide folder "Gids" beside a folder "Data", as a guide made on Windows would name them in any case.
+// A guide folder "Gids" beside a folder "Data", as a guide made on Windows would name them in any case, and
+// a Wine prefix "wine" whose C: holds a program and whose D: is mapped to "Data".
 class TestStoredName : public QObject
 {
     Q_OBJECT
@@ -32,7 +33,13 @@ void TestStoredName::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Gids/Week 1")));
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Data")));
-    for (const char *file : {"Gids/Week 1/Opgave1.txs", "Data/tekst.rvf", "Gids/exact.txs", "Gids/EXACT.txs"}) {
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("wine/drive_c/Program Files/Tellix")));
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("wine/dosdevices")));
+    QVERIFY(QFile::link(QStringLiteral("../drive_c"), path(QStringLiteral("wine/dosdevices/c:"))));
+    QVERIFY(QFile::link(path(QStringLiteral("Data")), path(QStringLiteral("wine/dosdevices/d:"))));
+    qputenv("WINEPREFIX", QFile::encodeName(path(QStringLiteral("wine"))));
+    for (const char *file : {"Gids/Week 1/Opgave1.txs", "Data/tekst.rvf", "Gids/exact.txs", "Gids/EXACT.txs",
+                             "wine/drive_c/Program Files/Tellix/TELLIX.EXE", "wine/secret.txt"}) {
         QFile created(path(QLatin1String(file)));
         QVERIFY(created.open(QIODevice::WriteOnly));
     }
@@ -50,7 +57,14 @@ void TestStoredName::resolve_data()
     QTest::newRow("parent folder") << QStringLiteral("..\\data\\Tekst.rvf") << QStringLiteral("Data/tekst.rvf");
     QTest::newRow("exact case wins") << QStringLiteral("EXACT.txs") << QStringLiteral("Gids/EXACT.txs");
     QTest::newRow("missing") << QStringLiteral("Week 1\\Opgave2.txs") << QString();
-    QTest::newRow("drive letter") << QStringLiteral("C:\\Gids\\exact.txs") << QString();
+    QTest::newRow("drive letter, not in Wine's C:") << QStringLiteral("C:\\Gids\\exact.txs") << QString();
+    QTest::newRow("drive C: in the Wine prefix")
+        << QStringLiteral("C:\\PROGRAM FILES\\tellix\\Tellix.exe")
+        << QStringLiteral("wine/dosdevices/c:/Program Files/Tellix/TELLIX.EXE");
+    QTest::newRow("drive D: through its link")
+        << QStringLiteral("d:\\TEKST.rvf") << QStringLiteral("wine/dosdevices/d:/tekst.rvf");
+    QTest::newRow("drive that Wine does not have") << QStringLiteral("E:\\tekst.rvf") << QString();
+    QTest::newRow("parent folders stop at the drive") << QStringLiteral("C:\\..\\..\\secret.txt") << QString();
     QTest::newRow("network name") << QStringLiteral("\\\\server\\share\\exact.txs") << QString();
     QTest::newRow("empty") << QString() << QString();
 }

@@ -237,6 +237,7 @@ void TestStreamEncodings::writerTracksPositionAndLossyFields()
     buffer.open(QIODevice::WriteOnly);
     StreamWriter out(buffer);
     const QByteArray large(200 * 1024, 'x'); // bypasses the buffer, must keep the order
+    out.setOwner(QStringLiteral("Kaart"));
     out.writeText(QStringLiteral("caf\u00E9 \u4E2D"), "caption");
     out.saveBlock(large);
     out.writeText(QStringLiteral("\u4E2D"), "caption");
@@ -246,7 +247,8 @@ void TestStreamEncodings::writerTracksPositionAndLossyFields()
     QCOMPARE(bytes.size(), out.position());
     QCOMPARE(bytes.mid(4, 6), QByteArray("caf\xE9 ?"));
     QCOMPARE(bytes.mid(14, large.size()), large);
-    QCOMPARE(out.lossyFields(), QStringList({QStringLiteral("caption"), QStringLiteral("mapFile")}));
+    QCOMPARE(out.lossyFields(), QStringList({QStringLiteral("de naam van item \"Kaart\""),
+                                             QStringLiteral("een bestandsnaam of tekst van item \"Kaart\"")}));
 }
 
 void TestStreamEncodings::failingDeviceIsReported()

@@ -53,6 +53,8 @@ void TestCommandLine::quoteArg_data()
     QTest::newRow("control characters trimmed") << u"\t\r\n x y\u0001"_s << u"\"x y\""_s;
     QTest::newRow("tab inside is no space") << u"a\tb"_s << u"a\tb"_s;
     QTest::newRow("blanks only") << u"   "_s << QString();
+    QTest::newRow("quotes cannot add arguments") << u"x\" --evil-option \"y"_s << u"\"x\\\" --evil-option \\\"y\""_s;
+    QTest::newRow("backslashes before a quote") << u"a\\\"b\\"_s << u"\"a\\\\\\\"b\\\\\""_s;
 }
 
 void TestCommandLine::quoteArg()
@@ -158,7 +160,7 @@ void TestCommandLine::commandLine()
         expected.replace(0, 1, program);
 
     FirstLaunchFlags flags;
-    QCOMPARE(makeCommandLine(item, programs, flags, u"/gids/"_s), expected);
+    QCOMPARE(makeCommandLine(item, programs, flags, u"/gids/"_s).commandLine, expected);
 }
 
 void TestCommandLine::onlyLaterStartsOfTheSameProgramCarryTimeCheck()
@@ -170,7 +172,7 @@ void TestCommandLine::onlyLaterStartsOfTheSameProgramCarryTimeCheck()
                               kindMindMap, kindMap, kindGraphing, kindMindMap, kindStatistics}) {
         tstarter item;
         item.kind = kind;
-        timeChecked << makeCommandLine(item, programs, flags, u"/gids/"_s).contains(u" TIJDSCONTROLE"_s);
+        timeChecked << makeCommandLine(item, programs, flags, u"/gids/"_s).commandLine.contains(u" TIJDSCONTROLE"_s);
     }
     QCOMPARE(timeChecked, (QList<bool>{false, true, false, false, false, false, false, true, true, true, true}));
     QVERIFY(flags.statLaunched && flags.graphLaunched && flags.mindMapLaunched && flags.mapLaunched);

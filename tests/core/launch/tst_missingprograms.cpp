@@ -19,6 +19,7 @@ class TestMissingPrograms : public QObject
 private Q_SLOTS:
     void search_data();
     void search();
+    void missesAreRemembered();
 };
 
 namespace {
@@ -111,6 +112,21 @@ void TestMissingPrograms::search()
     QCOMPARE(stored.statProgram, statProgram);
     QCOMPARE(stored.graphProgram, graphProgram);
     QCOMPARE(settings.statProgramPath, stored.statProgramPath);
+}
+
+void TestMissingPrograms::missesAreRemembered()
+{
+    QStringList searched;
+    const ProgramFinder find = rememberingMisses([&searched](const QString &name) {
+        searched << name;
+        return name == u"PLOTTA.EXE"_s ? u"/p/PLOTTA.EXE"_s : QString();
+    });
+    for (int open = 0; open < 3; ++open) {
+        QCOMPARE(find(u"TELLIX.EXE"_s), QString());
+        QCOMPARE(find(u"PLOTTA.EXE"_s), u"/p/PLOTTA.EXE"_s);
+    }
+    // A hit is looked for again: the program may have been moved or removed since.
+    QCOMPARE(searched, (QStringList{u"TELLIX.EXE"_s, u"PLOTTA.EXE"_s, u"PLOTTA.EXE"_s, u"PLOTTA.EXE"_s}));
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestMissingPrograms)

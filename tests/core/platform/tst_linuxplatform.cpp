@@ -1,6 +1,7 @@
 #include "platform/linuxplatform.h"
 #include "util/recordedarguments.h"
 #include "util/recordingplatform.h"
+#include "util/testfiles.h"
 #include "util/testmain.h"
 
 #include <QDir>
@@ -12,8 +13,8 @@
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
-// The folder holds the executables "Bin/Tool" and "Tool2" and the film "Sub/Film.MPG". In expected values "@" stands
-// for that folder.
+// The folder holds the executables "Bin/Tool", "Bin/Prog.exe" and "Tool2" and the film "Sub/Film.MPG". In expected
+// values "@" stands for that folder.
 class TestLinuxPlatform : public QObject
 {
     Q_OBJECT
@@ -24,9 +25,11 @@ private Q_SLOTS:
     void programToStart();
     void desktopUrl_data();
     void desktopUrl();
-    void commandLineSplitsLikeWindowsWithoutShell();
-    void nothingToStart_data();
-    void nothingToStart();
+    void argumentsArriveAsBuilt();
+    void windowsProgramStartsThroughWine();
+    void failuresSayWhy_data();
+    void failuresSayWhy();
+    void desktopFailureNamesTheFile();
 
 private:
     QString expand(const QString &expected) const;
@@ -38,7 +41,7 @@ void TestLinuxPlatform::initTestCase()
 {
     QVERIFY(QDir(m_folder.path()).mkpath(u"Bin"_s));
     QVERIFY(QDir(m_folder.path()).mkpath(u"Sub"_s));
-    for (const QString &name : {u"Bin/Tool"_s, u"Tool2"_s, u"Sub/Film.MPG"_s}) {
+    for (const QString &name : {u"Bin/Tool"_s, u"Bin/Prog.exe"_s, u"Tool2"_s, u"Sub/Film.MPG"_s}) {
         QFile file(m_folder.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         if (!name.endsWith(u".MPG"_s))
@@ -92,37 +95,81 @@ void TestLinuxPlatform::desktopUrl()
     QCOMPARE(url.isValid() ? url.toString() : QString(), expected);
 }
 
-void TestLinuxPlatform::commandLineSplitsLikeWindowsWithoutShell()
+// No shell and no splitting of text: each argument arrives exactly as built, whatever it holds.
+void TestLinuxPlatform::argumentsArriveAsBuilt()
 {
     QTemporaryDir folder;
     RecordingPlatform platform(RecordingPlatform::Starts::ForReal);
-    const QString commandLine =
-        u"\""_s + QStringLiteral(ARGRECORDER) + u"\" \"a b\"  c \"\"\"q\"\"\" back\\slash $HOME;touch`x` *"_s;
-    QVERIFY(platform.startCommandLine(commandLine, folder.path()));
-    QCOMPARE(waitForRecordedArguments(folder.path()),
-             (QStringList{QDir(folder.path()).canonicalPath(), u"a b"_s, u"c"_s, u"\"q\""_s, u"back\\slash"_s,
-                          u"$HOME;touch`x`"_s, u"*"_s}));
+    const QStringList arguments{u"a b"_s,
+                                u"x\" --evil-option \"y"_s,
+                                u"unbalanced \" L23 W40"_s,
+                                u"tab\there"_s,
+                                u"new\nline"_s,
+                                u"$HOME;touch`x`"_s,
+                                u"*"_s};
+    QString failure;
+    QVERIFY(platform.startProgram({QStringLiteral(ARGRECORDER), arguments, QString()}, folder.path(), &failure));
+    QVERIFY(failure.isEmpty());
+    QCOMPARE(waitForRecordedArguments(folder.path()), QStringList{QDir(folder.path()).canonicalPath()} + arguments);
 }
 
-void TestLinuxPlatform::nothingToStart_data()
+// A Windows program starts through Wine with the same arguments and working folder.
+void TestLinuxPlatform::windowsProgramStartsThroughWine()
 {
-    QTest::addColumn<QString>("commandLine");
-    QTest::addColumn<bool>("warns");
-
-    QTest::newRow("empty") << QString() << false;
-    QTest::newRow("blanks") << u"   "_s << false;
-    QTest::newRow("missing program") << u"weg.exe arg"_s << true;
-    QTest::newRow("not executable") << u"Sub\\Film.MPG"_s << true;
-}
-
-void TestLinuxPlatform::nothingToStart()
-{
-    QFETCH(QString, commandLine);
-    QFETCH(bool, warns);
-    if (warns)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"."_s));
+    QTemporaryDir folder;
+    QTemporaryDir bin;
+    QVERIFY(QFile::copy(QStringLiteral(ARGRECORDER), bin.filePath(u"wine"_s)));
+    const QString program = folder.filePath(u"TELLIX.EXE"_s);
+    QVERIFY(writeFileBytes(program, "MZ\x90\x00 a Windows program"));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + oldPath);
     RecordingPlatform platform(RecordingPlatform::Starts::ForReal);
-    QVERIFY(!platform.startCommandLine(commandLine, m_folder.path()));
+    QString failure;
+    const bool started =
+        platform.startProgram({u"tellix.exe"_s, {u"2001"_s, u"a b.txs"_s}, QString()}, folder.path(), &failure);
+    qputenv("PATH", oldPath);
+    QVERIFY2(started, qPrintable(failure));
+    QCOMPARE(waitForRecordedArguments(folder.path()),
+             (QStringList{QDir(folder.path()).canonicalPath(), program, u"2001"_s, u"a b.txs"_s}));
+}
+
+void TestLinuxPlatform::failuresSayWhy_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("failure"); // "@" stands for the program as given
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("blanks") << u"   "_s << QString();
+    QTest::newRow("missing program") << u"weg"_s << u"Het programma \"@\" is niet gevonden."_s;
+    QTest::newRow("not executable") << u"Sub\\Film.MPG"_s << u"Het programma \"@\" kan niet worden gestart.\n("_s;
+    QTest::newRow("Windows program without Wine")
+        << u"Bin\\Prog.exe"_s
+        << u"Het programma \"@\" is een Windows-programma. Om het te starten is Wine nodig, en Wine is niet "
+           "geïnstalleerd."_s;
+}
+
+void TestLinuxPlatform::failuresSayWhy()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, failure);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent"); // no Wine
+    RecordingPlatform platform(RecordingPlatform::Starts::ForReal);
+    QString reported;
+    const bool started = platform.startProgram({program, {}, program}, m_folder.path(), &reported);
+    qputenv("PATH", oldPath);
+    QVERIFY(!started);
+    // The system's own reason may follow in brackets.
+    const QString expected = QString(failure).replace(u'@', program);
+    QVERIFY2(expected.isEmpty() ? reported.isEmpty() : reported.startsWith(expected), qPrintable(reported));
+}
+
+void TestLinuxPlatform::desktopFailureNamesTheFile()
+{
+    RecordingPlatform platform(RecordingPlatform::Starts::ForReal);
+    QString reported;
+    QVERIFY(!platform.openWithDesktop(u"weg.mpg"_s, m_folder.path(), &reported));
+    QCOMPARE(reported, u"Het bestand \"weg.mpg\" is niet gevonden."_s);
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestLinuxPlatform)

@@ -20,8 +20,9 @@
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
-// Trees are described as entries relative to a temporary folder: "a/b" a file modified now, "a/b@old" a file
-// from 2002, "a/" a folder, "a->target" a symbolic link. The search runs over its "root" folder.
+// Trees are described as entries relative to a temporary folder: "a/b" a program modified now (a Windows
+// program when its name ends in ".exe", else an executable), "a/b@old" one from 2002, "a/b!" a data file
+// that is no program, "a/" a folder, "a->target" a symbolic link. The search runs over its "root" folder.
 class TestProgramSearch : public QObject
 {
     Q_OBJECT
@@ -45,11 +46,21 @@ bool createEntry(const QDir &base, const QString &entry)
     if (entry.endsWith(QLatin1Char('/')))
         return base.mkpath(entry);
     const bool old = entry.endsWith(QLatin1String("@old"));
-    const QString path = base.filePath(old ? entry.chopped(4) : entry);
+    const bool data = entry.endsWith(QLatin1Char('!'));
+    const QString path = base.filePath(old ? entry.chopped(4) : data ? entry.chopped(1) : entry);
     QFile file(path);
     if (!base.mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly))
         return false;
-    return !old || file.setFileTime(QDateTime(QDate(2002, 1, 1), QTime(12, 0)), QFileDevice::FileModificationTime);
+    const bool windows = path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+    if (data)
+        file.write("pl keyboard layout\n");
+    else if (windows)
+        file.write("MZ\x90\x00");
+    else if (!file.setPermissions(file.permissions() | QFileDevice::ExeOwner))
+        return false;
+    // Written out first: a write at closing would make the file new again.
+    return !old || (file.flush() &&
+                    file.setFileTime(QDateTime(QDate(2002, 1, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
 }
 
 bool createTree(const QDir &base, const QStringList &entries)
@@ -87,6 +98,11 @@ void TestProgramSearch::find_data()
         << QStringList{u"root/b/QUIZZO"_s, u"root/a/deep/er/QUIZZO"_s} << u"QUIZZO"_s << u"root/a/deep/er/QUIZZO"_s;
     QTest::newRow("a folder of that name is no hit")
         << QStringList{u"root/a/pl/"_s, u"root/z/PL"_s} << u"PL"_s << u"root/z/PL"_s;
+    QTest::newRow("a data file of that name is no hit")
+        << QStringList{u"root/a/pl!"_s, u"root/b/PL"_s} << u"PL"_s << u"root/b/PL"_s;
+    QTest::newRow("an .exe that is no Windows program is no hit")
+        << QStringList{u"root/a/TELLIX.EXE!"_s, u"root/b/tellix.exe"_s} << u"TELLIX.EXE"_s << u"root/b/tellix.exe"_s;
+    QTest::newRow("only data files") << QStringList{u"root/pl!"_s, u"root/x/PL!"_s} << u"PL"_s << u""_s;
     QTest::newRow("linked folder not followed")
         << QStringList{u"outside/QUIZZO"_s, u"root/link->../outside"_s} << u"QUIZZO"_s << u""_s;
     QTest::newRow("linked file is a hit")
@@ -169,6 +185,7 @@ void TestProgramSearch::findsBeyondThePathLimit()
     }
     const int file = openat(chain.back(), "TELLIX.EXE", O_CREAT | O_WRONLY, 0600);
     QVERIFY(file >= 0);
+    QCOMPARE(write(file, "MZ", 2), 2);
     close(file);
     expected += u"/TELLIX.EXE"_s;
     QVERIFY(QFile::encodeName(expected).size() > PATH_MAX);

@@ -1,11 +1,13 @@
-#include "../mainwindow/formfixture.h"
 #include "authoring/buttoncolumn.h"
 #include "authoring/itemeditorpanel.h"
 #include "authoring/itemtreeeditor.h"
 #include "authoring/propertypages.h"
 #include "authoring/treedragdrop.h"
 #include "dialogs/trichviewform.h"
+#include "lifecycle/guidelifecycle.h"
 #include "mainwindow/authoringsetup.h"
+#include "mainwindow/guidedisplay.h"
+#include "util/formfixture.h"
 #include "util/nextdialog.h"
 #include "util/testmain.h"
 #include "util/treeoutline.h"
@@ -19,8 +21,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextFrame>
 #include <QUndoStack>
 
@@ -68,15 +73,20 @@ private Q_SLOTS:
     void dropPositions();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
+    void failedSaveOffersSaveAs();
+    void authorMenusShowSavingAndShortcuts();
+    void titleMarksUnsavedChanges();
+    void recentGuidesMenu();
     void ctrlSSaves();
     void relativePathsNeedASavedGuide();
     void onTopEditorStartsOnWhite();
     void narrowScreenHidesButtonsAtFirstActivation_data();
     void narrowScreenHidesButtonsAtFirstActivation();
     void studentOptionsMenuInstallsAuthoring();
+    void buttonCaptionsFit();
 
 private:
-    QTreeView *tree() const { return m_fixture->form->TreeView1(); }
+    QTreeView *tree() const { return m_fixture->form->pages().TreeView1(); }
     QString treeOutline() const { return outline(*m_fixture->form->currentGuide().root); }
     tstarter *item(const QString &caption) const { return m_fixture->model()->itemAt(m_fixture->find(caption)); }
     void selectInTree(const QString &caption) { tree()->setCurrentIndex(m_fixture->find(caption)); }
@@ -101,7 +111,7 @@ void TestBuildPage::init()
         QStringLiteral("les.lsr"), [](tstartplanning &guide) { addOutline(guide, *guide.root, startTree); });
     m_fixture->start({QStringLiteral("ZANDOR"), path});
     m_setup = new AuthoringSetup(*m_fixture->form, m_fixture->platform, m_fixture->notifier);
-    m_fixture->form->toonstarter();
+    m_fixture->form->display().toonstarter();
     tree()->expandAll();
     m_asked.clear();
 }
@@ -252,7 +262,7 @@ void TestBuildPage::deletingTheLastItemLeavesThePagesUnbound()
         selectInTree(i == 0 ? QStringLiteral("A") : QStringLiteral("B"));
         if (i == 1) {
             item(QStringLiteral("B"))->mediaFile = QStringLiteral("laatste.avi");
-            m_fixture->form->toonstarter();
+            m_fixture->form->display().toonstarter();
         }
         click("BitBtn7");
     }
@@ -275,7 +285,7 @@ void TestBuildPage::renameInPlaceCanBeUndone()
     editor->setText(QStringLiteral("Eerste"));
     QTest::keyClick(editor, Qt::Key_Return); // the view commits on its next turn
     QTRY_COMPARE(treeOutline(), QStringLiteral("A[Eerste A2] B[B1]"));
-    QCOMPARE(m_fixture->form->TreeView2()->model()->data(m_fixture->find(QStringLiteral("Eerste"))).toString(),
+    QCOMPARE(m_fixture->form->pages().TreeView2()->model()->data(m_fixture->find(QStringLiteral("Eerste"))).toString(),
              QStringLiteral("Eerste"));
     const auto handler = answer(QMessageBox::No);
     click("BitBtn7");
@@ -287,7 +297,7 @@ void TestBuildPage::renameInPlaceCanBeUndone()
 void TestBuildPage::collapseSelectsTheVisibleAncestor()
 {
     item(QStringLiteral("A"))->kind = kindMap;
-    m_fixture->form->toonstarter();
+    m_fixture->form->display().toonstarter();
     selectInTree(QStringLiteral("A2"));
     m_setup->itemEditor()->pages()->kindChoice()->setCurrentIndex(kindGraphing);
     click("Button4");
@@ -396,27 +406,41 @@ void TestBuildPage::dropPositions()
 
 void TestBuildPage::unsavedChangesQuestion_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("proceeds"); // the window closes, or the guide gives way to another
     QTest::addColumn<bool>("saved");
-    QTest::newRow("unchanged closes without asking") << false << int(QMessageBox::Cancel) << true << false;
-    QTest::newRow("ja saves and closes") << true << int(QMessageBox::Yes) << true << true;
-    QTest::newRow("nee closes") << true << int(QMessageBox::No) << true << false;
-    QTest::newRow("annuleer stays open") << true << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("unchanged closes without asking") << "close" << false << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("ja saves and closes") << "close" << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("nee closes") << "close" << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("annuleer stays open") << "close" << true << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("nieuw, ja saves first") << "new" << true << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("nieuw, annuleer keeps the guide") << "new" << true << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("open, nee opens without saving") << "open" << true << int(QMessageBox::No) << true << false;
+    QTest::newRow("open, annuleer keeps the guide") << "open" << true << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("open unchanged, no question") << "open" << false << int(QMessageBox::Cancel) << true << false;
 }
 
 void TestBuildPage::unsavedChangesQuestion()
 {
+    QFETCH(QString, command);
     QFETCH(bool, changed);
     QFETCH(int, answer);
     QFETCH(bool, saved);
+    m_fixture->openAnswer = m_fixture->writeGuide(QStringLiteral("ander.lsr"));
     if (changed) {
         selectInTree(QStringLiteral("B"));
         QTest::keyClicks(m_setup->itemEditor()->commentEditor()->editor(), QStringLiteral("nieuw"));
     }
     const auto handler = this->answer(QMessageBox::StandardButton(answer));
-    QTEST(m_fixture->form->close(), "closes");
+    if (command == QLatin1String("close")) {
+        QTEST(m_fixture->form->close(), "proceeds");
+    } else {
+        m_fixture->form->action(command == QLatin1String("new") ? MainAction::Nieuw1 : MainAction::Open1)->trigger();
+        const bool stayed = m_fixture->form->currentGuide().filePath == m_fixture->path(QStringLiteral("les.lsr"));
+        QTEST(!stayed, "proceeds");
+    }
     QCOMPARE(m_asked.size(), changed ? 1 : 0);
     if (changed)
         QCOMPARE(m_asked[0].text, QStringLiteral("De lesloper is gewijzigd. Wijzigingen bewaren?"));
@@ -425,13 +449,77 @@ void TestBuildPage::unsavedChangesQuestion()
     QCOMPARE(reread.guide->root->children[1]->hasComment, saved);
 }
 
+void TestBuildPage::failedSaveOffersSaveAs()
+{
+    m_fixture->form->currentGuide().filePath = m_fixture->path(QStringLiteral("weg/les.lsr"));
+    selectInTree(QStringLiteral("A"));
+    item(QStringLiteral("A"))->caption = QStringLiteral("Hoofdstuk 1");
+    m_fixture->saveAnswer = m_fixture->path(QStringLiteral("elders.lsr"));
+    const auto handler = answer(QMessageBox::Save);
+    m_fixture->form->action(MainAction::Bewaar1)->trigger();
+    QCOMPARE(m_asked.size(), 1);
+    QVERIFY2(m_asked[0].text.contains(QStringLiteral("De map")) &&
+                 m_asked[0].text.endsWith(QStringLiteral("De lesloper op een andere plaats bewaren?")),
+             qPrintable(m_asked[0].text));
+    QCOMPARE(m_fixture->saveQuestions, 1);
+    QVERIFY(!m_fixture->form->lifecycle().hasUnsavedChanges());
+    GuideLoadResult reread = loadGuide(m_fixture->saveAnswer, m_fixture->notifier);
+    QVERIFY(reread.ok());
+    QCOMPARE(reread.guide->root->children[0]->caption, QStringLiteral("Hoofdstuk 1"));
+}
+
+void TestBuildPage::authorMenusShowSavingAndShortcuts()
+{
+    const QList<std::pair<MainAction, QKeySequence>> entries{
+        {MainAction::Bewaar1, QKeySequence(QKeySequence::Save)},
+        {MainAction::Bewaarals1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {MainAction::Open1, QKeySequence(QKeySequence::Open)},
+        {MainAction::Hoofdmenu1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {MainAction::Help2, QKeySequence(QKeySequence::HelpContents)}};
+    for (const auto &[id, keys] : entries) {
+        QAction *entry = m_fixture->form->action(id);
+        QVERIFY2(entry->isVisible(), qPrintable(entry->objectName()));
+        QCOMPARE(entry->shortcut(), keys);
+    }
+}
+
+void TestBuildPage::titleMarksUnsavedChanges()
+{
+    QVERIFY(m_fixture->form->windowTitle().startsWith(QStringLiteral("[*]les.lsr")));
+    QVERIFY(!m_fixture->form->isWindowModified());
+    selectInTree(QStringLiteral("A"));
+    m_fixture->model()->setData(m_fixture->find(QStringLiteral("A")), QStringLiteral("Hoofdstuk 1"));
+    QTRY_VERIFY(m_fixture->form->isWindowModified());
+    m_fixture->form->action(MainAction::Bewaar1)->trigger();
+    QVERIFY(!m_fixture->form->isWindowModified());
+}
+
+void TestBuildPage::recentGuidesMenu()
+{
+    m_fixture->openAnswer = m_fixture->writeGuide(QStringLiteral("ander.lsr"));
+    m_fixture->form->action(MainAction::Open1)->trigger();
+    auto *recent = m_fixture->form->findChild<QMenu *>(QStringLiteral("Recenteleslopers1"));
+    QVERIFY(recent);
+    const auto entries = [recent] {
+        Q_EMIT recent->aboutToShow();
+        QStringList shown;
+        for (const QAction *entry : recent->actions())
+            shown << entry->text() + (entry->isEnabled() ? QString() : QStringLiteral(" (grijs)"));
+        return shown;
+    };
+    QCOMPARE(entries(), (QStringList{QStringLiteral("ander.lsr"), QStringLiteral("les.lsr")}));
+    QVERIFY(QFile::remove(m_fixture->openAnswer));
+    QCOMPARE(entries(), (QStringList{QStringLiteral("ander.lsr (grijs)"), QStringLiteral("les.lsr")}));
+    QCOMPARE(recent->actions().first()->toolTip(), m_fixture->openAnswer);
+}
+
 void TestBuildPage::ctrlSSaves()
 {
     selectInTree(QStringLiteral("A"));
     item(QStringLiteral("A"))->caption = QStringLiteral("Hoofdstuk 1");
-    QVERIFY(m_setup->unsavedChanges().hasUnsavedChanges(m_fixture->form->currentGuide()));
+    QVERIFY(m_fixture->form->lifecycle().hasUnsavedChanges());
     QTest::keyClick(m_fixture->form.get(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!m_setup->unsavedChanges().hasUnsavedChanges(m_fixture->form->currentGuide()));
+    QVERIFY(!m_fixture->form->lifecycle().hasUnsavedChanges());
     GuideLoadResult reread = loadGuide(m_fixture->path(QStringLiteral("les.lsr")), m_fixture->notifier);
     QCOMPARE(reread.guide->root->children[0]->caption, QStringLiteral("Hoofdstuk 1"));
 }
@@ -440,7 +528,7 @@ void TestBuildPage::relativePathsNeedASavedGuide()
 {
     m_fixture->form->currentGuide().fileName.clear();
     const auto handler = answer(QMessageBox::Ok);
-    m_fixture->form->action(QStringLiteral("Relatievepaden1"))->trigger();
+    m_fixture->form->action(MainAction::Relatievepaden1)->trigger();
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked[0].text, QStringLiteral("Bewaar het bestand eerst op schijf"));
     QCOMPARE(m_asked[0].caption, QStringLiteral("Waarschuwing"));
@@ -449,11 +537,11 @@ void TestBuildPage::relativePathsNeedASavedGuide()
 void TestBuildPage::onTopEditorStartsOnWhite()
 {
     RichTextEditor *comments = m_setup->itemEditor()->commentEditor();
-    comments->action(QStringLiteral("rvActionNew1"))->trigger();
+    comments->action(RichTextAction::New)->trigger();
     QCOMPARE(comments->document()->rootFrame()->frameFormat().background().color(), QColor(0xff, 0xfe, 0xdf));
     QColor windowColour;
     answerNextDialog<Trichviewform>([&](Trichviewform &window) {
-        window.editor()->action(QStringLiteral("rvActionNew1"))->trigger();
+        window.editor()->action(RichTextAction::New)->trigger();
         windowColour = window.editor()->document()->rootFrame()->frameFormat().background().color();
         window.close();
     });
@@ -481,8 +569,8 @@ void TestBuildPage::narrowScreenHidesButtonsAtFirstActivation()
     QCOMPARE(installs, 1);
     const RichTextEditor *editor = fixture.form->findChild<AuthoringSetup *>()->itemEditor()->commentEditor();
     QCOMPARE(actionsHiddenOnNarrowScreens().size(), 16);
-    for (const QString &name : actionsHiddenOnNarrowScreens())
-        QCOMPARE(editor->action(name)->isVisible(), !hidden);
+    for (RichTextAction action : actionsHiddenOnNarrowScreens())
+        QCOMPARE(editor->action(action)->isVisible(), !hidden);
 }
 
 void TestBuildPage::studentOptionsMenuInstallsAuthoring()
@@ -491,13 +579,19 @@ void TestBuildPage::studentOptionsMenuInstallsAuthoring()
     int installs = 0;
     startInstalling(fixture, {fixture.writeGuide(QStringLiteral("leerling.lsr"))}, installs);
     QCOMPARE(installs, 0);
-    QMenu *options = fixture.form->action(QStringLiteral("Opties1"))->menu();
+    QMenu *options = fixture.form->action(MainAction::Opties1)->menu();
     for (int opened = 0; opened < 2; ++opened) {
         options->popup(QPoint());
         options->close();
     }
     QCOMPARE(installs, 1);
-    QVERIFY(fixture.form->action(QStringLiteral("Plekbasis1"))->isEnabled());
+    QVERIFY(fixture.form->action(MainAction::Plekbasis1)->isEnabled());
+}
+
+void TestBuildPage::buttonCaptionsFit()
+{
+    for (const QPushButton *button : m_setup->buttonColumn()->findChildren<QPushButton *>())
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
 }
 
 LESLOPER_TEST_MAIN(TestBuildPage)

@@ -6,6 +6,7 @@
 #include "util/testmain.h"
 #include "widgets/richtextarea.h"
 #include "widgets/richtexteditor.h"
+#include "widgets/richtextfontboxes.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -157,15 +158,16 @@ void TestItemEditorPanel::newItemStartsInTheLastFont()
 {
     RichTextEditor *editor = m_panel->commentEditor();
     m_panel->showItem(&m_item);
-    editor->fontBox()->setEditText(QStringLiteral("DejaVu Serif"));
-    editor->cmbFontClick();
-    editor->fontSizeBox()->setEditText(QStringLiteral("20"));
-    editor->cmbFontSizeClick();
+    RichTextFontBoxes *boxes = editor->fontBoxes();
+    boxes->fontBox()->setEditText(QStringLiteral("DejaVu Serif"));
+    boxes->cmbFontClick();
+    boxes->fontSizeBox()->setEditText(QStringLiteral("20"));
+    boxes->cmbFontSizeClick();
     m_panel->commitPendingEdits(m_item);
 
     tstarter next;
     m_panel->showItem(&next);
-    QCOMPARE(editor->fontBox()->currentText(), QStringLiteral("Arial"));
+    QCOMPARE(boxes->fontBox()->currentText(), QStringLiteral("Arial"));
     m_panel->applySavedFont();
     QTest::keyClicks(area(), QStringLiteral("tekst"));
     m_panel->commitPendingEdits(next);

@@ -256,7 +256,14 @@ void TestPropertyPages::doubleClickOpens()
     QTest::mouseDClick(m_pages->fileField(field)->lineEdit(), Qt::LeftButton);
     const bool inFolder = !opened.isEmpty() && opened != QLatin1String("Quizzo.exe");
     const QString expected = inFolder ? folder.filePath(opened) : opened;
-    QCOMPARE(openedTargets(m_platform), expected.isEmpty() ? QStringList{} : QStringList{expected});
+    // A program is started, never handed to the desktop's file opener.
+    const bool program = opened.endsWith(QLatin1String(".exe"));
+    QStringList targets;
+    for (const RecordingPlatform::Call &call : m_platform.calls()) {
+        QCOMPARE(call.kind, program ? RecordingPlatform::CallKind::Start : RecordingPlatform::CallKind::Open);
+        targets << call.target;
+    }
+    QCOMPARE(targets, expected.isEmpty() ? QStringList{} : QStringList{expected});
 }
 
 LESLOPER_TEST_MAIN(TestPropertyPages)

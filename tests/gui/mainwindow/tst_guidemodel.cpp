@@ -14,7 +14,7 @@ namespace {
 // A root with "A" (children "A1", "A2" (child "A2x")), "B" and "C".
 std::unique_ptr<tstartplanning> sampleGuide()
 {
-    auto guide = newGuide(301, 105, false);
+    auto guide = defaultNewGuide();
     tstarter &root = *guide->root;
     root.children.clear();
     tstarter *a = root.addChild(newItem(*guide, QStringLiteral("A")));

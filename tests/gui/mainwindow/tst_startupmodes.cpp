@@ -1,6 +1,7 @@
-#include "formfixture.h"
-
+#include "mainwindow/guidecommands.h"
+#include "mainwindow/guidedisplay.h"
 #include "mainwindow/studentview.h"
+#include "util/formfixture.h"
 #include "util/testmain.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void modesAndArguments();
     void modeControls_data();
     void modeControls();
+    void menuEntriesCarryTheirOwnNames();
     void frontPageLeadsToChosenGuide();
     void firstBeginGuideIsLoaded();
     void settingHidesMenuBar();
@@ -65,7 +67,8 @@ void TestStartupModes::modesAndArguments()
     }
     fixture.start(arguments);
     QCOMPARE(fixture.form->authoringMode(), authoring);
-    QCOMPARE(fixture.form->windowTitle(), caption);
+    // Authors' titles hold Qt's place for the unsaved-changes mark.
+    QCOMPARE(fixture.form->windowTitle().remove(QStringLiteral("[*]")), caption);
     QCOMPARE(fixture.form->findChild<QStackedWidget *>(QStringLiteral("Notebook5"))->currentIndex(), 0);
     QVERIFY(fixture.messages.isEmpty());
     QVERIFY(fixture.notifier.isEmpty());
@@ -90,19 +93,29 @@ void TestStartupModes::modeControls()
     QCOMPARE(form.findChild<QTabBar *>(QStringLiteral("TabSet1"))->isHidden(), !authoring);
     QCOMPARE(form.findChild<QTabBar *>(QStringLiteral("TabSet1"))->currentIndex(), authoring ? 0 : 1);
     QCOMPARE(form.findChild<QStackedWidget *>(QStringLiteral("Notebook1"))->currentIndex(), authoring ? 0 : 1);
-    QCOMPARE(form.action(QStringLiteral("Nieuw1"))->isVisible(), authoring);
-    QVERIFY(form.action(QStringLiteral("Open1"))->isVisible());
-    QVERIFY(form.action(QStringLiteral("Hoofdmenu1"))->isVisible());
-    QVERIFY(!form.action(QStringLiteral("Bewaar1"))->isVisible());
-    QVERIFY(!form.action(QStringLiteral("Bewaarals1"))->isVisible());
-    for (const char *menu : {"Plekprogrammas1"})
-        QCOMPARE(form.action(QLatin1String(menu))->isVisible(), authoring);
-    QCOMPARE(form.action(QStringLiteral("Opties1"))->isVisible(), !authoring);
-    QCOMPARE(form.studentView()->isLayoutLocked(), !authoring);
+    QCOMPARE(form.action(MainAction::Nieuw1)->isVisible(), authoring);
+    QVERIFY(form.action(MainAction::Open1)->isVisible());
+    QVERIFY(form.action(MainAction::Hoofdmenu1)->isVisible());
+    QCOMPARE(form.action(MainAction::Bewaar1)->isVisible(), authoring);
+    QCOMPARE(form.action(MainAction::Bewaarals1)->isVisible(), authoring);
+    QCOMPARE(form.action(MainAction::Plekprogrammas1)->isVisible(), authoring);
+    QCOMPARE(form.action(MainAction::Opties1)->isVisible(), !authoring);
+    QCOMPARE(form.pages().studentView()->isLayoutLocked(), !authoring);
     const QStringList authorMenus{QStringLiteral("&Paden"), QStringLiteral("&Vormgeving"), QStringLiteral("&Controle")};
     for (QAction *entry : form.menuBar()->actions()) {
         if (authorMenus.contains(entry->text()))
             QCOMPARE(entry->isVisible(), authoring);
+    }
+}
+
+void TestStartupModes::menuEntriesCarryTheirOwnNames()
+{
+    FormFixture fixture;
+    fixture.start({QStringLiteral("ZANDOR")});
+    for (int id = 0; id < int(MainAction::Count); ++id) {
+        QAction *entry = fixture.form->action(MainAction(id));
+        QVERIFY(entry);
+        QCOMPARE(fixture.form->findChildren<QAction *>(actionObjectName(MainAction(id))), QList<QAction *>{entry});
     }
 }
 
@@ -119,7 +132,7 @@ void TestStartupModes::frontPageLeadsToChosenGuide()
     QCOMPARE(notebook5->currentIndex(), 1);
     QVERIFY(!form.authoringMode());
 
-    form.Open1Click();
+    form.commands().Open1Click();
     QCOMPARE(notebook5->currentIndex(), 0);
     QCOMPARE(form.findChild<QStackedWidget *>(QStringLiteral("Notebook1"))->currentIndex(), 1);
     QCOMPARE(form.windowTitle(), QStringLiteral("gekozen.lsr  -  Lesloper"));
@@ -181,7 +194,7 @@ void TestStartupModes::unreadableGuideKeepsCurrentOne()
     broken.close();
     fixture.start({good});
     fixture.openAnswer = broken.fileName();
-    fixture.form->Open1Click();
+    fixture.form->commands().Open1Click();
     QCOMPARE(fixture.messages.size(), 1);
     QCOMPARE(fixture.messages.first().type, MessageType::Error);
     QVERIFY(fixture.messages.first().text.contains(QStringLiteral("kapot.lsr")));
@@ -195,13 +208,13 @@ void TestStartupModes::saveAsksForANameOnce()
     fixture.start({QStringLiteral("ZANDOR")});
     TstarterForm &form = *fixture.form;
     fixture.saveAnswer = fixture.path(QStringLiteral("nieuw.lsr"));
-    form.Bewaar1Click();
+    form.commands().Bewaar1Click();
     QCOMPARE(fixture.saveQuestions, 1);
     QVERIFY(QFileInfo::exists(fixture.saveAnswer));
-    QCOMPARE(form.windowTitle(), QStringLiteral("nieuw.lsr  -  Lesloper"));
+    QCOMPARE(form.windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("nieuw.lsr  -  Lesloper"));
 
     form.currentGuide().line1Text = QStringLiteral("Tweede keer");
-    form.Bewaar1Click();
+    form.commands().Bewaar1Click();
     QCOMPARE(fixture.saveQuestions, 1);
     const GuideLoadResult reread = loadGuide(fixture.saveAnswer, fixture.notifier);
     QVERIFY(reread.ok());
@@ -222,8 +235,8 @@ void TestStartupModes::resetPositionsAreSaved()
         addItem(guide, QStringLiteral("Een"), kindNone);
     });
     fixture.start({path, QStringLiteral("zandor")});
-    fixture.form->Origineleposities1Click();
-    fixture.form->Bewaar1Click();
+    fixture.form->display().Origineleposities1Click();
+    fixture.form->commands().Bewaar1Click();
     const GuideLoadResult saved = loadGuide(path, fixture.notifier);
     QVERIFY(saved.ok());
     const tstartplanning &guide = *saved.guide;

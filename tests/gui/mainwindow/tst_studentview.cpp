@@ -1,9 +1,11 @@
-#include "formfixture.h"
-
 #include "authoring/buildpage.h"
+#include "lifecycle/guidelifecycle.h"
 #include "mainwindow/commentview.h"
+#include "mainwindow/guidecommands.h"
 #include "mainwindow/headerpanel.h"
+#include "mainwindow/studentlistinput.h"
 #include "mainwindow/studentview.h"
+#include "util/formfixture.h"
 #include "util/testmain.h"
 
 #include <QAbstractButton>
@@ -84,6 +86,7 @@ private Q_SLOTS:
     void eindeAtTopLevel();
     void startingOpensTheFile_data();
     void startingOpensTheFile();
+    void failureToOpenIsShown();
     void informationItemStartsNothing();
     void hoverCursorAndHint();
     void hyperlinkOpensOncePerSecond();
@@ -144,26 +147,26 @@ void TestStudentView::linkedGuideAndBack()
     FormFixture &f = *m_fixture;
     f.select(u"Verder"_s);
     f.startSelected();
-    QCOMPARE(f.form->guides().depth(), std::size_t(2));
+    QCOMPARE(f.form->lifecycle().guides().depth(), std::size_t(2));
     QCOMPARE(f.form->windowTitle(), u"tweede.lsr  -  Lesloper"_s);
     QCOMPARE(f.selectedCaption(), u"Daar"_s);
-    QVERIFY(!f.form->action(u"Open1"_s)->isEnabled());
+    QVERIFY(!f.form->action(MainAction::Open1)->isEnabled());
 
     if (byClosing) {
-        f.form->Hoofdmenu1Click();
+        f.form->commands().Hoofdmenu1Click();
     } else {
         f.select(u"Einde"_s);
         f.startSelected();
     }
     QVERIFY(f.form->isVisible());
-    QCOMPARE(f.form->guides().depth(), std::size_t(1));
+    QCOMPARE(f.form->lifecycle().guides().depth(), std::size_t(1));
     QCOMPARE(f.form->windowTitle(), u"main.lsr  -  Lesloper"_s);
     QCOMPARE(f.selectedCaption(), u"Verder"_s);
-    QVERIFY(f.form->action(u"Open1"_s)->isEnabled());
+    QVERIFY(f.form->action(MainAction::Open1)->isEnabled());
     QVERIFY(f.messages.isEmpty());
 
     // At the top level closing really closes.
-    f.form->Hoofdmenu1Click();
+    f.form->commands().Hoofdmenu1Click();
     QVERIFY(!f.form->isVisible());
 }
 
@@ -175,9 +178,9 @@ void TestStudentView::missingLinkedGuideBeeps()
     f.startSelected();
     QCOMPARE(f.platform.calls().size(), 1);
     QCOMPARE(f.platform.calls().first().kind, CallKind::Beep);
-    QCOMPARE(f.form->guides().depth(), std::size_t(1));
+    QCOMPARE(f.form->lifecycle().guides().depth(), std::size_t(1));
     QCOMPARE(f.selectedCaption(), u"Kapot"_s);
-    QVERIFY(f.form->action(u"Open1"_s)->isEnabled());
+    QVERIFY(f.form->action(MainAction::Open1)->isEnabled());
     QVERIFY(f.messages.isEmpty());
 }
 
@@ -194,9 +197,9 @@ void TestStudentView::damagedLinkedGuideIsReported()
     QVERIFY(f.platform.isEmpty()); // no beep: the file is there
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages.first().type, MessageType::Error);
-    QCOMPARE(f.form->guides().depth(), std::size_t(1));
+    QCOMPARE(f.form->lifecycle().guides().depth(), std::size_t(1));
     QCOMPARE(f.selectedCaption(), u"Verder"_s);
-    QVERIFY(f.form->action(u"Open1"_s)->isEnabled());
+    QVERIFY(f.form->action(MainAction::Open1)->isEnabled());
 }
 
 void TestStudentView::eindeAtTopLevel_data()
@@ -252,6 +255,19 @@ void TestStudentView::startingOpensTheFile()
     QCOMPARE(f.selectedCaption(), u"Plaatje"_s);
 }
 
+void TestStudentView::failureToOpenIsShown()
+{
+    startOnMainGuide();
+    FormFixture &f = *m_fixture;
+    f.select(u"Plaatje"_s);
+    f.platform.setSucceeds(false);
+    f.messages.clear();
+    f.startSelected();
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.first().text.contains(u"plaatje.jpg"_s), qPrintable(f.messages.first().text));
+    QCOMPARE(f.messages.first().type, MessageType::Warning);
+}
+
 void TestStudentView::informationItemStartsNothing()
 {
     startOnMainGuide();
@@ -261,7 +277,7 @@ void TestStudentView::informationItemStartsNothing()
     f.startSelected();
     for (const RecordingPlatform::Call &call : f.platform.calls())
         QVERIFY(call.kind == CallKind::Start && call.target.isEmpty());
-    QCOMPARE(f.form->guides().depth(), std::size_t(1));
+    QCOMPARE(f.form->lifecycle().guides().depth(), std::size_t(1));
 }
 
 void TestStudentView::hoverCursorAndHint()
@@ -274,27 +290,27 @@ void TestStudentView::hoverCursorAndHint()
     };
     const auto cursor = [&] { return list->viewport()->cursor().shape(); };
 
-    f.form->TreeView2MouseMove(textPoint(u"Plaatje"_s));
+    f.form->studentInput().TreeView2MouseMove(textPoint(u"Plaatje"_s));
     QCOMPARE(cursor(), Qt::PointingHandCursor);
     QCOMPARE(list->toolTip(), u"Dubbelklikken om item te starten"_s);
 
     // Along the same row the hint is left alone.
     list->setToolTip(u"ongewijzigd"_s);
-    f.form->TreeView2MouseMove(textPoint(u"Plaatje"_s) + QPoint(10, 0));
+    f.form->studentInput().TreeView2MouseMove(textPoint(u"Plaatje"_s) + QPoint(10, 0));
     QCOMPARE(list->toolTip(), u"ongewijzigd"_s);
 
-    f.form->TreeView2MouseMove(textPoint(u"Info"_s));
+    f.form->studentInput().TreeView2MouseMove(textPoint(u"Info"_s));
     QCOMPARE(cursor(), Qt::ArrowCursor);
     QCOMPARE(list->toolTip(), u"Dit item geeft informatie"_s);
 
-    f.form->TreeView2MouseMove(textPoint(u"Einde"_s));
+    f.form->studentInput().TreeView2MouseMove(textPoint(u"Einde"_s));
     QCOMPARE(cursor(), Qt::PointingHandCursor);
     QCOMPARE(list->toolTip(), u"Dubbelklikken om item te starten"_s);
 
     // Left of the text, over the indent: default cursor, hint unchanged.
     list->expand(f.find(u"Groep"_s));
     const QRect child = list->visualRect(f.find(u"Kind"_s));
-    f.form->TreeView2MouseMove(QPoint(child.left() - 4, child.center().y()));
+    f.form->studentInput().TreeView2MouseMove(QPoint(child.left() - 4, child.center().y()));
     QCOMPARE(cursor(), Qt::ArrowCursor);
     QCOMPARE(list->toolTip(), u"Dubbelklikken om item te starten"_s);
 }
@@ -304,12 +320,12 @@ void TestStudentView::hyperlinkOpensOncePerSecond()
     startOnMainGuide();
     FormFixture &f = *m_fixture;
     QDateTime now(QDate(2026, 5, 4), QTime(9, 0));
-    f.form->hyperlinkGuard().setClock([&now] { return now; });
+    f.form->studentInput().hyperlinkGuard().setClock([&now] { return now; });
     f.platform.clear();
     f.select(u"Link"_s);
     QVERIFY(f.platform.isEmpty()); // showing a comment opens nothing
 
-    CommentView *comment = f.form->studentView()->commentView();
+    CommentView *comment = f.form->pages().studentView()->commentView();
     QTextCursor onLink(comment->document());
     onLink.setPosition(3);
     const QPoint linkPoint = comment->cursorRect(onLink).center();
@@ -339,7 +355,7 @@ void TestStudentView::commentPanelFollowsSelection()
     f.select(u"Link"_s);
     QVERIFY(!panel->isHidden());
     QCOMPARE(title->text(), u"   Link"_s);
-    QVERIFY(f.form->studentView()->commentView()->toPlainText().contains(u"klik hier"_s));
+    QVERIFY(f.form->pages().studentView()->commentView()->toPlainText().contains(u"klik hier"_s));
 }
 
 void TestStudentView::tallCommentIsLimited()
@@ -362,7 +378,7 @@ void TestStudentView::listBackgroundStrip()
 {
     startOnMainGuide();
     FormFixture &f = *m_fixture;
-    QWidget *strip = f.form->studentView()->backgroundStrip();
+    QWidget *strip = f.form->pages().studentView()->backgroundStrip();
     QTreeView *list = f.list();
     QVERIFY(!strip->isHidden());
     const QRect last = list->visualRect(f.find(u"Einde"_s));
@@ -394,7 +410,7 @@ void TestStudentView::background()
         if (withJpeg)
             guide.backgroundJpeg = jpegOf(Qt::red);
     });
-    const QImage rendered = m_fixture->form->studentView()->backgroundPixmap().toImage();
+    const QImage rendered = m_fixture->form->pages().studentView()->backgroundPixmap().toImage();
     QCOMPARE(rendered.width(), m_fixture->form->width());
     for (const QPoint &point : {QPoint(0, 0), QPoint(rendered.width() - 1, rendered.height() - 1)}) {
         const QColor seen = rendered.pixelColor(point);
@@ -409,7 +425,7 @@ void TestStudentView::centredHeaderLinesAfterRefresh()
         guide.leftPictureJpeg = jpegOf(Qt::green);
         guide.line2Text = u"Een langere tweede regel"_s;
     });
-    HeaderPanel *header = m_fixture->form->headerPanel();
+    HeaderPanel *header = m_fixture->form->pages().header();
     const int centre = header->width() / 2 + header->findChild<QLabel *>(u"Image1"_s)->width() / 2;
     for (int line = 1; line <= 3; ++line)
         QCOMPARE(header->line(line)->x(), centre - header->line(line)->width() / 2);
@@ -447,9 +463,9 @@ void TestStudentView::movedSplitterIsSaved()
     QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(40, 0));
     const int after = f.form->findChild<QWidget *>(u"Panel10"_s)->width();
     QVERIFY2(after > before + 30, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
-    QCOMPARE(f.form->studentView()->sizes().listPanelWidth, after);
+    QCOMPARE(f.form->pages().studentView()->sizes().listPanelWidth, after);
 
-    f.form->Bewaar1Click();
+    f.form->commands().Bewaar1Click();
     const GuideLoadResult saved = loadGuide(f.path(u"main.lsr"_s), f.notifier);
     QVERIFY(saved.ok());
     QCOMPARE(saved.guide->listPanelWidth, after);
@@ -460,7 +476,7 @@ void TestStudentView::viewStateTravelsBetweenPages()
     startOnMainGuide({u"ZANDOR"_s});
     FormFixture &f = *m_fixture;
     auto *tabs = f.form->findChild<QTabBar *>(u"TabSet1"_s);
-    QTreeView *build = f.form->TreeView1();
+    QTreeView *build = f.form->pages().TreeView1();
     build->expand(f.find(u"Groep"_s));
     build->setCurrentIndex(f.find(u"Kind"_s));
 
@@ -480,14 +496,12 @@ void TestStudentView::buildPageCommitsBeforeTestPage()
     startOnMainGuide({u"ZANDOR"_s});
     FormFixture &f = *m_fixture;
     RecordingItemEditor editor;
-    f.form->buildPage()->setItemEditor(new QWidget, &editor);
-    f.form->TreeView1()->setCurrentIndex(f.find(u"Plaatje"_s));
+    f.form->pages().buildPage()->setItemEditor(new QWidget, &editor);
+    f.form->pages().TreeView1()->setCurrentIndex(f.find(u"Plaatje"_s));
     f.form->findChild<QTabBar *>(u"TabSet1"_s)->setCurrentIndex(1);
     QCOMPARE(editor.commits, QStringList{u"Plaatje"_s});
-    QVERIFY(f.form->suppressItemEdits());
     f.form->findChild<QTabBar *>(u"TabSet1"_s)->setCurrentIndex(0);
     QCOMPARE(editor.shown.last(), u"Plaatje"_s);
-    QVERIFY(!f.form->suppressItemEdits());
 }
 
 void TestStudentView::linkedGuideLocksAuthorTabs()
@@ -499,11 +513,11 @@ void TestStudentView::linkedGuideLocksAuthorTabs()
     f.select(u"Verder"_s);
     f.startSelected();
     QVERIFY(!tabs->isEnabled());
-    QVERIFY(!f.form->action(u"Open1"_s)->isEnabled());
+    QVERIFY(!f.form->action(MainAction::Open1)->isEnabled());
     f.select(u"Einde"_s);
     f.startSelected();
     QVERIFY(tabs->isEnabled());
-    QVERIFY(f.form->action(u"Open1"_s)->isEnabled());
+    QVERIFY(f.form->action(MainAction::Open1)->isEnabled());
     QCOMPARE(f.selectedCaption(), u"Verder"_s);
     QVERIFY(f.messages.isEmpty());
 }
@@ -512,7 +526,7 @@ void TestStudentView::helpAndMenus()
 {
     startOnMainGuide();
     FormFixture &f = *m_fixture;
-    f.form->action(u"Help2"_s)->trigger();
+    f.form->action(MainAction::Help2)->trigger();
     QCOMPARE(f.helpRequests, 1);
 
     bool aboutShown = false;
@@ -531,10 +545,10 @@ void TestStudentView::helpAndMenus()
         }
         aboutShown = true;
     });
-    f.form->action(u"Info1"_s)->trigger();
+    f.form->action(MainAction::Info1)->trigger();
     QVERIFY(aboutShown);
     // Entries of commands that are not there yet cannot be chosen.
-    QVERIFY(!f.form->action(u"Test2"_s)->isEnabled());
+    QVERIFY(!f.form->action(MainAction::Test2)->isEnabled());
 }
 
 LESLOPER_TEST_MAIN(TestStudentView)

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void dutchButtons();
     void askTextKeepsTextOnCancel_data();
     void askTextKeepsTextOnCancel();
+    void askTextFitsPromptAndTitle_data();
+    void askTextFitsPromptAndTitle();
 };
 
 void TestMessageBox::titles_data()
@@ -91,6 +94,26 @@ void TestMessageBox::askTextKeepsTextOnCancel()
     QString text = u"oud adres"_s;
     QCOMPARE(askText(u"Update adres"_s, u"www adres"_s, text), accept);
     QCOMPARE(text, result);
+}
+
+void TestMessageBox::askTextFitsPromptAndTitle_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("long prompt") << u"Update adres"_s << u"www adres (Bijv: https://www.lesloper.nl/update/)"_s;
+    QTest::newRow("long title") << u"Nieuw deel item Breuken en kommagetallen"_s << u"Naam"_s;
+}
+
+void TestMessageBox::askTextFitsPromptAndTitle()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, prompt);
+    AskTextDialog dialog(caption, prompt, QString());
+    const auto *label = dialog.findChild<QLabel *>();
+    QVERIFY(label->geometry().right() < dialog.width() - label->x() / 2);
+    QVERIFY(dialog.width() > dialog.fontMetrics().horizontalAdvance(caption) + 100);
+    const auto *edit = dialog.findChild<QLineEdit *>();
+    QCOMPARE(edit->x() + edit->width() + edit->x(), dialog.width());
 }
 
 LESLOPER_TEST_MAIN(TestMessageBox)

@@ -6,6 +6,8 @@
 #include "widgets/richtextarea.h"
 #include "widgets/richtexteditor.h"
 #include "widgets/richtextfileactions.h"
+#include "widgets/richtextfontboxes.h"
+#include "widgets/richtexticons.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -45,6 +47,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void toolbarIconsFollowTheIconTheme_data();
+    void toolbarIconsFollowTheIconTheme();
     void hints_data();
     void hints();
     void narrowScreenHidesSixteenButtons();
@@ -58,6 +62,8 @@ private Q_SLOTS:
     void emptiness();
     void newDocumentUsesItsColour();
     void backgroundComesWithEachDocument();
+    void loadingStartsAFreshUndoHistory_data();
+    void loadingStartsAFreshUndoHistory();
     void growKeepsEachRunsSize();
     void tableCommands_data();
     void tableCommands();
@@ -69,7 +75,7 @@ private Q_SLOTS:
 
 private:
     RichTextArea *area() const { return m_editor->editor(); }
-    void trigger(const char *name) { m_editor->action(QString::fromLatin1(name))->trigger(); }
+    void trigger(RichTextAction action) { m_editor->action(action)->trigger(); }
 
     std::unique_ptr<RichTextEditor> m_editor;
     RecordingPlatform m_platform;
@@ -86,6 +92,26 @@ void TestRichTextEditor::init()
 void TestRichTextEditor::cleanup()
 {
     m_editor.reset();
+}
+
+void TestRichTextEditor::toolbarIconsFollowTheIconTheme_data()
+{
+    QTest::addColumn<RichTextAction>("action");
+    QTest::addColumn<QString>("themeName"); // empty: drawn by the program
+    QTest::newRow("bold") << RichTextAction::FontBold << QStringLiteral("format-text-bold");
+    QTest::newRow("centre") << RichTextAction::AlignCenter << QStringLiteral("format-justify-center");
+    QTest::newRow("table row") << RichTextAction::TableInsertRowsBelow << QStringLiteral("edit-table-insert-row-below");
+    QTest::newRow("overline, no name") << RichTextAction::FontOverline << QString();
+}
+
+void TestRichTextEditor::toolbarIconsFollowTheIconTheme()
+{
+    QFETCH(RichTextAction, action);
+    QFETCH(QString, themeName);
+    useFallbackIconTheme();
+    const QIcon icon = richTextActionIcon(action);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.name(), themeName);
 }
 
 void TestRichTextEditor::hints_data()
@@ -110,7 +136,8 @@ void TestRichTextEditor::hints()
 {
     QFETCH(QString, action);
     QFETCH(QString, hint);
-    QAction *found = m_editor->action(action);
+    // Looked up by object name: the names are what they always were.
+    const auto *found = m_editor->findChild<QAction *>(action);
     QVERIFY(found);
     QCOMPARE(found->toolTip() + QLatin1Char('|') + found->statusTip(), hint);
 }
@@ -140,12 +167,12 @@ void TestRichTextEditor::fontBoxesFollowTheCaretWithoutWriting()
     cursor.insertText(QStringLiteral("big"), big);
     m_editor->setModified(false);
     area()->moveCursor(QTextCursor::End);
-    QCOMPARE(m_editor->fontBox()->currentText(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(m_editor->fontSizeBox()->currentText(), QStringLiteral("18"));
+    QCOMPARE(m_editor->fontBoxes()->fontBox()->currentText(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(m_editor->fontBoxes()->fontSizeBox()->currentText(), QStringLiteral("18"));
     area()->moveCursor(QTextCursor::Start);
     area()->moveCursor(QTextCursor::Right);
-    QCOMPARE(m_editor->fontBox()->currentText(), QStringLiteral("Arial"));
-    QCOMPARE(m_editor->fontSizeBox()->currentText(), QStringLiteral("10"));
+    QCOMPARE(m_editor->fontBoxes()->fontBox()->currentText(), QStringLiteral("Arial"));
+    QCOMPARE(m_editor->fontBoxes()->fontSizeBox()->currentText(), QStringLiteral("10"));
     QVERIFY(!m_editor->isModified());
     QCOMPARE(beepCount(m_platform), 0);
 }
@@ -168,7 +195,7 @@ void TestRichTextEditor::fontNameAppliesOrBeeps()
     QFETCH(QString, applied);
     area()->setPlainText(QStringLiteral("woord"));
     area()->selectAll();
-    enter(m_editor->fontBox(), typed);
+    enter(m_editor->fontBoxes()->fontBox(), typed);
     QTextCursor check(m_editor->document());
     check.setPosition(2);
     QCOMPARE(family(check.charFormat()), applied);
@@ -190,25 +217,25 @@ void TestRichTextEditor::fontSizeAppliesOrBeeps()
     QFETCH(double, size);
     area()->setPlainText(QStringLiteral("woord"));
     area()->selectAll();
-    enter(m_editor->fontSizeBox(), typed);
+    enter(m_editor->fontBoxes()->fontSizeBox(), typed);
     QTextCursor check(m_editor->document());
     check.setPosition(2);
     QCOMPARE(check.charFormat().fontPointSize(), size);
     QCOMPARE(beepCount(m_platform), size == 0 ? 1 : 0);
-    QCOMPARE(m_editor->fontSizeBox()->currentText(), typed);
+    QCOMPARE(m_editor->fontBoxes()->fontSizeBox()->currentText(), typed);
 }
 
 void TestRichTextEditor::savedFontStartsNewText()
 {
     area()->setPlainText(QStringLiteral("oud"));
-    enter(m_editor->fontBox(), QStringLiteral("DejaVu Sans Mono"));
-    enter(m_editor->fontSizeBox(), QStringLiteral("16"));
-    const int fontIndex = m_editor->fontIndex();
-    const int sizeIndex = m_editor->fontSizeIndex();
+    enter(m_editor->fontBoxes()->fontBox(), QStringLiteral("DejaVu Sans Mono"));
+    enter(m_editor->fontBoxes()->fontSizeBox(), QStringLiteral("16"));
+    const int fontIndex = m_editor->fontBoxes()->fontIndex();
+    const int sizeIndex = m_editor->fontBoxes()->fontSizeIndex();
     QVERIFY(fontIndex >= 0 && sizeIndex >= 0);
 
     m_editor->loadBlock(QByteArray(), false);
-    m_editor->applySavedFont(fontIndex, sizeIndex);
+    m_editor->fontBoxes()->applySavedFont(fontIndex, sizeIndex);
     QTest::keyClicks(area(), QStringLiteral("nieuw"));
     QTextCursor check(m_editor->document());
     check.setPosition(2);
@@ -255,7 +282,7 @@ void TestRichTextEditor::newDocumentUsesItsColour()
 {
     m_editor->setNewDocumentColour(QColor(0xff, 0xfe, 0xdf));
     area()->setPlainText(QStringLiteral("weg"));
-    trigger("rvActionNew1");
+    trigger(RichTextAction::New);
     QVERIFY(m_editor->document()->isEmpty());
     QCOMPARE(m_editor->document()->rootFrame()->frameFormat().background().color(), QColor(0xff, 0xfe, 0xdf));
     QCOMPARE(m_editor->files()->fileName(), QStringLiteral("Untitled.rvf"));
@@ -276,6 +303,45 @@ void TestRichTextEditor::backgroundComesWithEachDocument()
     QCOMPARE(m_editor->document()->rootFrame()->frameFormat().background().style(), Qt::NoBrush);
 }
 
+void TestRichTextEditor::loadingStartsAFreshUndoHistory_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("RVF comment") << QStringLiteral("rvf");
+    QTest::newRow("RTF comment") << QStringLiteral("rtf");
+    QTest::newRow("file") << QStringLiteral("file");
+    QTest::newRow("new document") << QStringLiteral("new");
+}
+
+void TestRichTextEditor::loadingStartsAFreshUndoHistory()
+{
+    QFETCH(QString, how);
+    QTextDocument source;
+    QTextCursor(&source).insertText(QStringLiteral("Eerste alinea\nTweede alinea"));
+    QTest::keyClicks(area(), QStringLiteral("eerder getypt"));
+    QVERIFY(m_editor->document()->isUndoAvailable());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("opmerking.rvf"));
+    if (how == QLatin1String("rvf")) {
+        m_editor->loadBlock(writeRvf(source), false);
+    } else if (how == QLatin1String("rtf")) {
+        m_editor->loadBlock(writeRtf(source), true);
+    } else if (how == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(writeRvf(source)) > 0);
+        file.close();
+        QVERIFY(m_editor->files()->load(path));
+    } else {
+        trigger(RichTextAction::New);
+    }
+    const QString loaded = m_editor->document()->toPlainText();
+    QVERIFY(!m_editor->isModified());
+    QVERIFY(!m_editor->document()->isUndoAvailable());
+    QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_editor->document()->toPlainText(), loaded);
+    QVERIFY(!m_editor->isModified());
+}
+
 void TestRichTextEditor::growKeepsEachRunsSize()
 {
     QTextCursor cursor(m_editor->document());
@@ -286,9 +352,9 @@ void TestRichTextEditor::growKeepsEachRunsSize()
     cursor.insertText(QStringLiteral("aa"), small);
     cursor.insertText(QStringLiteral("bb"), large);
     area()->selectAll();
-    trigger("rvActionFontGrowOnePoint1");
-    trigger("rvActionFontGrowOnePoint1");
-    trigger("rvActionFontShrinkOnePoint1");
+    trigger(RichTextAction::FontGrowOnePoint);
+    trigger(RichTextAction::FontGrowOnePoint);
+    trigger(RichTextAction::FontShrinkOnePoint);
     QTextCursor check(m_editor->document());
     check.setPosition(1);
     QCOMPARE(check.charFormat().fontPointSize(), 9.0);
@@ -301,27 +367,27 @@ void TestRichTextEditor::growKeepsEachRunsSize()
 
 void TestRichTextEditor::tableCommands_data()
 {
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<RichTextAction>("command");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("caretColumn"); // where the caret's cell moved to; -1: no table left
-    QTest::newRow("column left") << "rvActionTableInsertColLeft1" << 2 << 3 << 2;
-    QTest::newRow("column right") << "rvActionTableInsertColRight1" << 2 << 3 << 1;
-    QTest::newRow("row above") << "rvActionTableInsertRowsAbove1" << 3 << 2 << 1;
-    QTest::newRow("row below") << "rvActionTableInsertRowsBelow1" << 3 << 2 << 1;
-    QTest::newRow("delete rows") << "rvActionTableDeleteRows1" << 1 << 2 << 1;
-    QTest::newRow("delete columns") << "rvActionTableDeleteCols1" << 2 << 1 << 0;
-    QTest::newRow("delete table") << "rvActionTableDeleteTable1" << 0 << 0 << -1;
+    QTest::newRow("column left") << RichTextAction::TableInsertColLeft << 2 << 3 << 2;
+    QTest::newRow("column right") << RichTextAction::TableInsertColRight << 2 << 3 << 1;
+    QTest::newRow("row above") << RichTextAction::TableInsertRowsAbove << 3 << 2 << 1;
+    QTest::newRow("row below") << RichTextAction::TableInsertRowsBelow << 3 << 2 << 1;
+    QTest::newRow("delete rows") << RichTextAction::TableDeleteRows << 1 << 2 << 1;
+    QTest::newRow("delete columns") << RichTextAction::TableDeleteCols << 2 << 1 << 0;
+    QTest::newRow("delete table") << RichTextAction::TableDeleteTable << 0 << 0 << -1;
 }
 
 void TestRichTextEditor::tableCommands()
 {
-    QFETCH(QString, command);
+    QFETCH(RichTextAction, command);
     QFETCH(int, caretColumn);
     QTextCursor cursor = area()->textCursor();
     QTextTable *table = cursor.insertTable(2, 2);
     area()->setTextCursor(table->cellAt(1, 1).firstCursorPosition());
-    m_editor->action(command)->trigger();
+    trigger(command);
     QTextTable *after = area()->textCursor().currentTable();
     if (caretColumn < 0) {
         QVERIFY(!after);
@@ -338,16 +404,16 @@ void TestRichTextEditor::cellBordersToggle()
 {
     QTextTable *table = area()->textCursor().insertTable(1, 2);
     area()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
-    trigger("rvActionTableCellLeftBorder1");
-    QVERIFY(m_editor->action(QStringLiteral("rvActionTableCellLeftBorder1"))->isChecked());
+    trigger(RichTextAction::TableCellLeftBorder);
+    QVERIFY(m_editor->action(RichTextAction::TableCellLeftBorder)->isChecked());
     QCOMPARE(table->cellAt(0, 0).format().toTableCellFormat().leftBorder(), 1.0);
     QCOMPARE(table->cellAt(0, 1).format().toTableCellFormat().leftBorder(), 0.0);
-    trigger("rvActionTableCellAllBorders1");
-    trigger("rvActionTableCellLeftBorder1");
+    trigger(RichTextAction::TableCellAllBorders);
+    trigger(RichTextAction::TableCellLeftBorder);
     const QTextTableCellFormat format = table->cellAt(0, 0).format().toTableCellFormat();
     QCOMPARE(format.leftBorder(), 0.0);
     QCOMPARE(format.topBorder(), 1.0);
-    trigger("rvActionTableCellNoBorders1");
+    trigger(RichTextAction::TableCellNoBorders);
     QCOMPARE(table->cellAt(0, 0).format().toTableCellFormat().topBorder(), 0.0);
 }
 
@@ -380,7 +446,7 @@ void TestRichTextEditor::savesAndReloads()
     QVERIFY(m_editor->files()->saveTo(path));
     QVERIFY(!m_editor->isModified());
     QCOMPARE(reported.constLast(), std::make_pair(path, false));
-    trigger("rvActionNew1");
+    trigger(RichTextAction::New);
     QVERIFY(m_editor->files()->load(path));
     QCOMPARE(m_editor->document()->toPlainText(), QStringLiteral("Ontop tekst"));
     QVERIFY(!m_editor->isModified());

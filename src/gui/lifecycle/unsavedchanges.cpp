@@ -1,4 +1,4 @@
-#include "authoring/unsavedchanges.h"
+#include "lifecycle/unsavedchanges.h"
 
 #include "document/guidewriter.h"
 #include "document/tstartplanning.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/guidestack.h"
+#include "lifecycle/guidestack.h"
 
 namespace Lesloper {
 

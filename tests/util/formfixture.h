@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/guidefile.h"
+#include "mainwindow/formpages.h"
+#include "mainwindow/itemlauncher.h"
 #include "mainwindow/tstarterform.h"
 #include "richtext/richtext.h"
 #include "util/recordingnotifier.h"
@@ -51,7 +53,7 @@ public:
     // Writes a guide made by fill into the folder and returns its path.
     QString writeGuide(const QString &name, const std::function<void(tstartplanning &)> &fill = {})
     {
-        auto guide = newGuide(301, 105, false);
+        auto guide = defaultNewGuide();
         guide->root->children.clear();
         if (fill)
             fill(*guide);
@@ -76,6 +78,7 @@ public:
             return saveAnswer;
         };
         environment.findProgram = [](const QString &) { return QString(); };
+        environment.userSettingsFile = path(QStringLiteral("gebruiker.ini"));
         environment.showHelp = [this](QWidget *) { ++helpRequests; };
         if (adjustEnvironment)
             adjustEnvironment(environment);
@@ -86,7 +89,7 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    QTreeView *list() const { return form->TreeView2(); }
+    QTreeView *list() const { return form->pages().TreeView2(); }
     GuideModel *model() const { return form->guideModel(); }
 
     // The index of the first item with that caption, at any level.
@@ -106,7 +109,7 @@ public:
 
     void startSelected()
     {
-        form->TreeView2DblClick();
+        form->launcher().TreeView2DblClick();
         QCoreApplication::processEvents();
     }
 

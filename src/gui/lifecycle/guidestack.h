@@ -19,6 +19,8 @@ public:
     bool hasCurrent() const { return !m_guides.empty(); }
     bool isLinked() const { return m_guides.size() > 1; }
     std::size_t depth() const { return m_guides.size(); }
+    // level 0 is the top-level guide, depth() - 1 the current one.
+    tstartplanning &at(std::size_t level) const { return *m_guides.at(level); }
 
     void replaceAll(std::unique_ptr<tstartplanning> guide);
     void enter(std::unique_ptr<tstartplanning> linked);

@@ -1,0 +1,128 @@
+#include "lifecycle/guidelifecycle.h"
+
+#include "document/guidefile.h"
+#include "document/relativepath.h"
+#include "document/settings.h"
+
+#include <QFileInfo>
+
+namespace Lesloper {
+
+GuideLifecycle::GuideLifecycle(Notifier &notifier, const InstallationSettings &settings, QObject *parent)
+    : QObject(parent), m_notifier(notifier), m_settings(settings)
+{
+}
+
+GuideLifecycle::~GuideLifecycle() = default;
+
+void GuideLifecycle::startNew(int commentColumnWidth, int gapColumnWidth)
+{
+    replaceAll(newGuide(commentColumnWidth, gapColumnWidth, m_settings.defaultStoreRelative));
+}
+
+GuideFileResult GuideLifecycle::open(const QString &fileName)
+{
+    GuideLoadResult loaded = load(fileName);
+    if (!loaded.ok() || loaded.newerVersion)
+        return {loaded.error, loaded.newerVersion};
+    replaceAll(std::move(loaded.guide));
+    return {};
+}
+
+GuideFileResult GuideLifecycle::save()
+{
+    tstartplanning &guide = current();
+    if (guide.storeRelative)
+        convertGuide(guide, NameGroups::all());
+    guide.legacyText.clear();
+    guide.legacyTextIsRtf = false;
+    if (m_captureLayout)
+        m_captureLayout(guide);
+    GuideFileResult result;
+    if (!saveGuide(guide, m_notifier, &result.error))
+        return result;
+    if (m_tracking)
+        rememberCurrent();
+    Q_EMIT saved();
+    return result;
+}
+
+GuideFileResult GuideLifecycle::saveAs(const QString &fileName)
+{
+    current().fileName = fileName;
+    current().filePath = QFileInfo(fileName).absoluteFilePath();
+    return save();
+}
+
+GuideFileResult GuideLifecycle::enter(const QString &fileName)
+{
+    GuideLoadResult loaded = load(fileName);
+    if (!loaded.ok() || loaded.newerVersion)
+        return {loaded.error, loaded.newerVersion};
+    Q_EMIT aboutToChange();
+    m_guides.enter(std::move(loaded.guide));
+    if (m_tracking) {
+        m_baselines.emplace_back();
+        rememberCurrent();
+    }
+    Q_EMIT entered();
+    return {};
+}
+
+void GuideLifecycle::leave()
+{
+    if (!m_guides.isLinked())
+        return;
+    Q_EMIT aboutToChange();
+    m_guides.leave();
+    // The guide below keeps what it was compared with before it was left, so its changes still count.
+    if (m_tracking)
+        m_baselines.pop_back();
+    Q_EMIT left();
+}
+
+void GuideLifecycle::trackUnsavedChanges()
+{
+    if (m_tracking)
+        return;
+    m_tracking = true;
+    m_baselines.resize(m_guides.depth());
+    for (std::size_t level = 0; level < m_guides.depth(); ++level)
+        m_baselines[level].remember(m_guides.at(level));
+}
+
+bool GuideLifecycle::hasUnsavedChanges() const
+{
+    return hasUnsavedChanges(m_guides.depth() - 1);
+}
+
+bool GuideLifecycle::hasUnsavedChanges(std::size_t level) const
+{
+    Q_ASSERT(level < m_guides.depth());
+    return m_tracking && m_baselines[level].hasUnsavedChanges(m_guides.at(level));
+}
+
+GuideLoadResult GuideLifecycle::load(const QString &fileName) const
+{
+    GuideLoadOptions options;
+    options.defaultStoreRelative = m_settings.defaultStoreRelative;
+    return loadGuide(fileName, m_notifier, options);
+}
+
+void GuideLifecycle::replaceAll(std::unique_ptr<tstartplanning> guide)
+{
+    Q_EMIT aboutToChange();
+    m_guides.replaceAll(std::move(guide));
+    if (m_tracking) {
+        m_baselines.assign(1, UnsavedChanges());
+        rememberCurrent();
+    }
+    Q_EMIT replaced();
+}
+
+void GuideLifecycle::rememberCurrent()
+{
+    m_baselines.back().remember(current());
+}
+
+} // namespace Lesloper

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "lifecycle/guidestack.h"
+#include "lifecycle/unsavedchanges.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Lesloper {
+
+class Notifier;
+struct GuideLoadResult;
+struct InstallationSettings;
+
+// What a file step of the lifecycle came to: done, or the Dutch message that says why not.
+struct GuideFileResult
+{
+    QString error;
+    // The file was written by a later version of the program: the warning has been given and the current
+    // guide stays, rather than giving way to an empty default guide.
+    bool newerVersion = false;
+
+    bool ok() const { return error.isEmpty() && !newerVersion; }
+};
+
+// The life of the current guide, without widgets: a new guide, opening and saving one, entering a linked
+// guide and leaving it again, and whether a guide holds changes that its file does not. It owns the stack
+// of guides; the window and the tree model follow it through its signals. A file that cannot be read
+// leaves the current guide as it was; the message comes back for the caller to show.
+class GuideLifecycle : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What a save takes from outside the guide (the window's layout), put into the guide before it is written.
+    using LayoutCapture = std::function<void(tstartplanning &guide)>;
+
+    GuideLifecycle(Notifier &notifier, const InstallationSettings &settings, QObject *parent = nullptr);
+    ~GuideLifecycle() override;
+
+    const GuideStack &guides() const { return m_guides; }
+    tstartplanning &current() const { return m_guides.current(); }
+    void setLayoutCapture(LayoutCapture capture) { m_captureLayout = std::move(capture); }
+
+    // A new default guide replaces the whole stack; its first items take these comment column and gap widths.
+    void startNew(int commentColumnWidth, int gapColumnWidth);
+    // The guide in the file replaces the whole stack.
+    GuideFileResult open(const QString &fileName);
+    GuideFileResult save();
+    // The guide takes the chosen name before it is saved, so it keeps the name also when the save fails.
+    GuideFileResult saveAs(const QString &fileName);
+    // The guide in the file goes on the stack above the current one.
+    GuideFileResult enter(const QString &fileName);
+    // Back to the guide below; nothing happens at the top level.
+    void leave();
+
+    // Comparing needs a full write of the guide in memory, so the student's program, which never asks,
+    // does not pay for it: from this call on every guide on the stack is remembered as it is now.
+    void trackUnsavedChanges();
+    bool hasUnsavedChanges() const;
+    // level 0 is the top-level guide, guides().depth() - 1 the current one.
+    bool hasUnsavedChanges(std::size_t level) const;
+
+Q_SIGNALS:
+    // Before the current guide changes or is freed: views must let go of its items now.
+    void aboutToChange();
+    void replaced();
+    void entered();
+    void left();
+    void saved();
+
+private:
+    GuideLoadResult load(const QString &fileName) const;
+    void replaceAll(std::unique_ptr<tstartplanning> guide);
+    void rememberCurrent();
+
+    Notifier &m_notifier;
+    const InstallationSettings &m_settings;
+    GuideStack m_guides;
+    LayoutCapture m_captureLayout;
+    bool m_tracking = false;
+    // While tracking, one per guide on the stack, from the bottom.
+    std::vector<UnsavedChanges> m_baselines;
+};
+
+} // namespace Lesloper

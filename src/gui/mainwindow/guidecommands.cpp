@@ -1,0 +1,175 @@
+#include "mainwindow/guidecommands.h"
+
+#include "launch/missingprograms.h"
+#include "lifecycle/guidelifecycle.h"
+#include "mainwindow/fileerror.h"
+#include "mainwindow/formenvironment.h"
+#include "mainwindow/formpages.h"
+#include "mainwindow/formsession.h"
+#include "mainwindow/guidedisplay.h"
+#include "mainwindow/mainmenus.h"
+#include "mainwindow/studentview.h"
+#include "widgets/messagebox.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+
+namespace Lesloper {
+
+GuideCommands::GuideCommands(const FormParts &parts, GuideDisplay &display, QObject *parent)
+    : QObject(parent), m_parts(parts), m_display(display), m_recent(parts.environment.userSettingsFile)
+{
+    const auto remember = [this] { m_recent.add(m_parts.lifecycle.current().filePath); };
+    connect(&m_parts.lifecycle, &GuideLifecycle::replaced, this, remember);
+    connect(&m_parts.lifecycle, &GuideLifecycle::saved, this, remember);
+    connect(m_parts.menus.recentMenu(), &QMenu::aboutToShow, this, &GuideCommands::fillRecentMenu);
+    const std::pair<MainAction, void (GuideCommands::*)()> commands[] = {
+        {MainAction::Nieuw1, &GuideCommands::Nieuw1Click},
+        {MainAction::Open1, &GuideCommands::Open1Click},
+        {MainAction::Bewaar1, &GuideCommands::Bewaar1Click},
+        {MainAction::Bewaarals1, &GuideCommands::Bewaarals1Click},
+        {MainAction::Hoofdmenu1, &GuideCommands::Hoofdmenu1Click},
+    };
+    for (const auto &[id, handler] : commands)
+        connect(m_parts.menus.action(id), &QAction::triggered, this, handler);
+}
+
+void GuideCommands::Nieuw1Click()
+{
+    m_display.afsluitenstarter();
+    if (!mayDiscardChanges())
+        return;
+    m_parts.pages.leaveFrontPage();
+    m_parts.pages.selectTab(FormPages::Page::Build);
+    const StudentViewSizes sizes = m_parts.pages.studentView()->sizes();
+    m_parts.lifecycle.startNew(sizes.commentColumnWidth, sizes.gapColumnWidth);
+    m_parts.menus.action(MainAction::Open1)->setEnabled(true);
+    m_display.vultreeview(*m_parts.pages.TreeView1());
+    m_display.prepareform();
+}
+
+void GuideCommands::Open1Click()
+{
+    m_display.afsluitenstarter();
+    if (!mayDiscardChanges())
+        return;
+    const QString fileName = m_parts.environment.chooseGuideToOpen(
+        &m_parts.window, m_recent.startFolder(m_parts.lifecycle.current().folder));
+    if (!fileName.isEmpty())
+        openFile(fileName);
+}
+
+void GuideCommands::fillRecentMenu()
+{
+    QMenu *menu = m_parts.menus.recentMenu();
+    menu->clear();
+    for (const QString &path : m_recent.paths()) {
+        QAction *entry = menu->addAction(QFileInfo(path).fileName());
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        // A guide that was moved or removed stays in sight, greyed, so the author sees where it was.
+        entry->setEnabled(QFileInfo(path).isFile());
+        connect(entry, &QAction::triggered, this, [this, path] {
+            m_display.afsluitenstarter();
+            if (mayDiscardChanges())
+                openFile(path);
+        });
+    }
+    if (menu->isEmpty())
+        menu->addAction(QStringLiteral("(nog geen)"))->setEnabled(false);
+}
+
+void GuideCommands::openFile(const QString &fileName)
+{
+    if (m_parts.session.authoringMode)
+        m_parts.pages.selectTab(FormPages::Page::Build);
+    // The guide that was current stays current when the file cannot be read.
+    if (reportIfFailed(m_parts.lifecycle.open(fileName)))
+        return;
+    m_parts.pages.leaveFrontPage();
+    locateMissingPrograms(m_parts.lifecycle.current(), m_parts.session.settings,
+                          settingsFilePath(m_parts.environment.programFolder), *m_parts.environment.notifier,
+                          m_parts.environment.findProgram);
+    showOpenedGuide();
+}
+
+void GuideCommands::showOpenedGuide()
+{
+    m_display.vultreeview(*m_parts.pages.TreeView1());
+    m_parts.menus.action(MainAction::Plek1)->setEnabled(true);
+    m_display.prepareform();
+    m_display.selectFirstRow(*m_parts.pages.TreeView1());
+    if (m_parts.session.authoringMode) {
+        m_display.toonstarter();
+    } else {
+        m_display.rebuildStudentList();
+        m_display.selectFirstRow(*m_parts.pages.TreeView2());
+        if (m_parts.pages.shownPage() == FormPages::Page::Student)
+            m_display.toonstarter2();
+    }
+    m_display.paintagain();
+}
+
+void GuideCommands::Bewaar1Click()
+{
+    if (!m_parts.lifecycle.current().filePath.isEmpty())
+        planningbewaren();
+    else
+        Bewaarals1Click();
+}
+
+void GuideCommands::Bewaarals1Click()
+{
+    const tstartplanning &guide = m_parts.lifecycle.current();
+    const QString preset = guide.filePath.isEmpty() ? m_recent.startFolder(QString()) : guide.filePath;
+    const QString chosen = m_parts.environment.chooseGuideToSave(&m_parts.window, preset);
+    if (chosen.isEmpty())
+        return;
+    m_display.afsluitenstarter();
+    showSaveOutcome(m_parts.lifecycle.saveAs(chosen));
+}
+
+void GuideCommands::planningbewaren()
+{
+    m_display.afsluitenstarter();
+    showSaveOutcome(m_parts.lifecycle.save());
+}
+
+void GuideCommands::showSaveOutcome(const GuideFileResult &result)
+{
+    m_display.showTitle(); // a new name shows at once
+    if (result.ok())
+        return;
+    // The work must be able to go somewhere else when its own folder is read-only or its disk is full.
+    const auto answer = messageBox(result.error + QStringLiteral("\n\nDe lesloper op een andere plaats bewaren?"),
+                                   QString(), MessageType::Error, QMessageBox::Save | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        Bewaarals1Click();
+}
+
+bool GuideCommands::mayDiscardChanges()
+{
+    if (!m_parts.session.authoringMode || m_parts.lifecycle.guides().isLinked())
+        return true;
+    m_display.afsluitenstarter();
+    if (!m_parts.lifecycle.hasUnsavedChanges())
+        return true;
+    const auto answer = messageBox(QStringLiteral("De lesloper is gewijzigd. Wijzigingen bewaren?"), QString(),
+                                   MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No)
+        return true;
+    if (answer != QMessageBox::Yes)
+        return false;
+    Bewaar1Click();
+    // A save that failed or was cancelled must not lose the changes after all.
+    return !m_parts.lifecycle.hasUnsavedChanges();
+}
+
+void GuideCommands::Hoofdmenu1Click()
+{
+    m_parts.window.close();
+}
+
+} // namespace Lesloper

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "mainwindow/formparts.h"
+#include "widgets/guidestyle.h"
+
+#include <QObject>
+
+class QModelIndex;
+class QTreeView;
+
+namespace Lesloper {
+
+class tstarter;
+class tstartplanning;
+
+// The window's title: the guide's file name without folder, then "  -  Lesloper".
+QString windowCaption(const tstartplanning &guide);
+
+// Shows the current guide in the window: the header, both tree views, the build page's item and the
+// student view's item, the switch between the two pages, and the commits that take what is on screen back
+// into the guide before a command acts. The names are those the rest of the program knows them by.
+class GuideDisplay : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit GuideDisplay(const FormParts &parts, QObject *parent = nullptr);
+
+    // prepareform: prepform, then TreeView1 selects the return item and the page in view shows its item; prepform
+    // applies the guide's texts, fonts, colours, sizes, pictures, caption and clock, and selects and shows nothing.
+    void prepareform();
+    void prepform();
+    void toonkop();
+    void toonklok();
+    void FormResize();
+    // toonstarter shows TreeView1's item in the build page's editor; toonstarter2 TreeView2's in the student view.
+    void toonstarter();
+    void toonstarter2();
+    void fitListBackground();
+    void paintagain();
+    // afsluitenstarter commits build-page edits to TreeView1's item; afsluitenstarter2 column sizes to TreeView2's.
+    void afsluitenstarter();
+    void afsluitenstarter2();
+    void vultreeview(QTreeView &view);
+    // The window's title: the guide's name, in author mode with room for the unsaved-changes mark.
+    void showTitle();
+    void rebuildStudentList();
+    void selectFirstRow(QTreeView &view);
+    void Origineleposities1Click();
+    void TabSet1Change(int index);
+    // What a save takes from the screen, as far as the guide's restrictions allow: the student view's
+    // sizes, the header lines' positions and the logbook tick.
+    void captureLayout(tstartplanning &guide) const;
+
+private:
+    tstartplanning &currentGuide() const;
+    void selectReturnItem();
+    void showBuildPage();
+    void showTestPage();
+    void studentSelectionChanged(const QModelIndex &current, const QModelIndex &previous);
+    void commitStudentLayout(tstarter *item);
+
+    FormParts m_parts;
+    DecodedPicture m_background;
+    bool m_studentListBusy = false;
+};
+
+} // namespace Lesloper

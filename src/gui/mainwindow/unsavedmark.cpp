@@ -1,0 +1,43 @@
+#include "mainwindow/unsavedmark.h"
+
+#include "lifecycle/guidelifecycle.h"
+#include "widgets/richtexteditor.h"
+
+#include <QAbstractItemModel>
+#include <QWidget>
+
+namespace Lesloper {
+
+namespace {
+
+constexpr int settleMilliseconds = 300;
+
+} // namespace
+
+UnsavedMark::UnsavedMark(QWidget &window, GuideLifecycle &lifecycle, const QAbstractItemModel &model,
+                         const RichTextEditor &comments, QObject *parent)
+    : QObject(parent), m_window(window), m_lifecycle(lifecycle), m_comments(comments)
+{
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(settleMilliseconds);
+    connect(&m_delay, &QTimer::timeout, this, &UnsavedMark::refresh);
+    const auto later = [this] { m_delay.start(); };
+    connect(&model, &QAbstractItemModel::dataChanged, this, later);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, later);
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, later);
+    connect(&model, &QAbstractItemModel::rowsMoved, this, later);
+    connect(&model, &QAbstractItemModel::layoutChanged, this, later);
+    connect(&comments, &RichTextEditor::modificationChanged, this, later);
+    for (const auto changed :
+         {&GuideLifecycle::replaced, &GuideLifecycle::entered, &GuideLifecycle::left, &GuideLifecycle::saved})
+        connect(&lifecycle, changed, this, &UnsavedMark::refresh);
+    refresh();
+}
+
+void UnsavedMark::refresh()
+{
+    m_delay.stop();
+    m_window.setWindowModified(m_comments.isModified() || m_lifecycle.hasUnsavedChanges());
+}
+
+} // namespace Lesloper
