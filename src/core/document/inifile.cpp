@@ -40,13 +40,13 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
 {
     IniFile file;
     QString text;
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        // Notepad's "Unicode"
+    // Notepad's "Unicode"; an odd size cannot be UTF-16 and reads as 8-bit text.
+    if ((bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) && bytes.size() % 2 == 0) {
         file.m_encoding = bytes.startsWith("\xFF") ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
         file.m_byteOrderMarks = bytes.left(2);
-        QStringDecoder utf16(file.m_encoding == Encoding::Utf16LittleEndian ? QStringConverter::Utf16LE
-                                                                            : QStringConverter::Utf16BE);
-        text = utf16(bytes.mid(2));
+        QStringDecoder decoder(file.m_encoding == Encoding::Utf16LittleEndian ? QStringConverter::Utf16LE
+                                                                              : QStringConverter::Utf16BE);
+        text = decoder(bytes.mid(2));
     } else {
         // Byte-order marks are kept aside as bytes, also before text that then turns out not to be UTF-8;
         // some editors add one before the one already there.
