@@ -227,6 +227,17 @@ void RtfReader::controlWord(const QByteArray &word, bool hasParameter, int param
     }
     const bool starred = state.starred;
     state.starred = false;
+    if (word == "upr") {
+        // The ANSI form comes first; only the Unicode one in \ud is read.
+        state.destination = Destination::Skip;
+        state.inUpr = true;
+        return;
+    }
+    if (word == "ud" && state.inUpr) {
+        state.destination = Destination::Text;
+        state.inUpr = false;
+        return;
+    }
     if (state.destination == Destination::Skip || destinationWord(word))
         return;
     if (starred) {

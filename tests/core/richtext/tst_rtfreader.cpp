@@ -115,6 +115,8 @@ void TestRtfReader::readsText_data()
         << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset89 X;}}\\f0 \\'80\\'e0}") << u"\u0410\u0430"_s;
     QTest::newRow("mac code page without a codec reads as mac roman")
         << QByteArray("{\\rtf1\\mac\\ansicpg10004 \\'8e}") << u"\u00E9"_s;
+    QTest::newRow("unicode alternative of \\upr")
+        << QByteArray("{\\rtf1 a{\\upr{\\'3f}{\\*\\ud{\\u8364\\'80}}}b}") << u"a\u20ACb"_s;
     QTest::newRow("nested table text") << QByteArray("{\\rtf1 a{\\*\\nesttableprops b}c}") << u"abc"_s;
     QTest::newRow("line ends are ignored") << QByteArray("{\\rtf1 a\r\nb}") << u"ab"_s;
     QTest::newRow("backslash line end is a paragraph") << QByteArray("{\\rtf1 a\\\r\nb}") << u"a\nb"_s;
