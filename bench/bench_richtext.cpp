@@ -1,6 +1,7 @@
 // Writes and reads a text-heavy rich-text document of about 5 MiB in each format: paragraphs of prose with
 // bold and italic words, a link in every tenth paragraph and a heading every fiftieth. Prints the block size
-// and the median of five runs for writing (document to bytes) and reading (bytes to document).
+// and the median of five runs for writing (document to bytes) and reading (bytes to document). Then reads one
+// paragraph of 50,000 and of 500,000 one-letter runs in each format, once each.
 #include "richtext/richtext.h"
 
 #include <QElapsedTimer>
@@ -88,6 +89,42 @@ void measure(const char *name, QByteArray (*write)(const QTextDocument &),
                 readMs, mebibytes / (readMs / 1000), complete ? "" : "  READ FAILED");
 }
 
+// One paragraph of one-letter runs in alternating formats, as a comment pasted from a long document gives.
+QByteArray rvfRuns(int runs)
+{
+    QByteArray block = "-8 1 3\r\n0 1 0 0 0 0\r\na\r\n";
+    for (int index = 1; index < runs; ++index)
+        block += (index % 2 ? "1" : "0") + QByteArray(" 1 -1 1 0 0\r\n") + char('a' + index % 26) + "\r\n";
+    return block;
+}
+
+QByteArray rtfRuns(int runs)
+{
+    QByteArray block = "{\\rtf1\\ansi ";
+    for (int index = 0; index < runs; ++index)
+        block += (index % 2 ? "\\b " : "\\b0 ") + QByteArray(1, char('a' + index % 26));
+    return block + "}";
+}
+
+void measureRuns(const char *name, QByteArray (*make)(int), bool (*read)(const QByteArray &, QTextDocument &))
+{
+    double previous = 0;
+    for (int runCount : {50000, 500000}) {
+        const QByteArray block = make(runCount);
+        QTextDocument target;
+        QElapsedTimer timer;
+        timer.start();
+        const bool complete = read(block, target);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        std::printf("%-4s %7d runs in one paragraph  read %8.1f ms%s%s\n", name, runCount, ms,
+                    previous > 0
+                        ? qPrintable(QStringLiteral("  (%1 times the time of a tenth)").arg(ms / previous, 0, 'f', 1))
+                        : "",
+                    complete ? "" : "  READ FAILED");
+        previous = ms;
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -97,5 +134,7 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     measure("RVF", writeRvf, readRvf);
     measure("RTF", writeRtf, readRtf);
+    measureRuns("RVF", rvfRuns, readRvf);
+    measureRuns("RTF", rtfRuns, readRtf);
     return 0;
 }

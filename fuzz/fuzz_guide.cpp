@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Lesloper::SilentNotifier notifier;
     Lesloper::GuideLoadOptions options;
     options.now = 45000.0; // fixed, so that a guide valid on the first load is valid on the second
-    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    // An owned copy, as loading reads a file: only then does the reader take its zero-copy slices.
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     const Lesloper::GuideLoadResult first = Lesloper::readGuide(input, QStringLiteral("fuzz.lsr"), notifier, options);
     if (!first.ok())
         return 0;

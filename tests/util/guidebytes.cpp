@@ -128,7 +128,7 @@ namespace {
 
 void headerRows(GuideBytes &out, const tstartplanning &g, qint32 version)
 {
-    if (version < 11)
+    if (version < 12)
         out.text(QStringLiteral("weg1")).text(QStringLiteral("weg2")).text(QStringLiteral("weg3"));
     out.text(g.line1Text).text(g.line2Text).text(g.listSubtitle).text(g.line3Text).text(g.listTitle);
     out.optionalBitmap(g.leftPictureBmp).optionalBitmap(g.backgroundBmp);

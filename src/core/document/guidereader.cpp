@@ -71,7 +71,7 @@ private:
 
 void GuideFieldReader::readTexts(tstartplanning &guide)
 {
-    if (!has(GuideVersion::headerPositions)) {
+    if (!has(GuideVersion::withoutDiscardedStrings)) {
         for (int i = 0; i < 3; ++i)
             m_in.readText();
     }

@@ -39,26 +39,50 @@ QString unquoted(const QString &value)
 IniFile IniFile::fromBytes(const QByteArray &bytes)
 {
     IniFile file;
-    // The byte-order mark is kept aside as bytes, also before text that then turns out not to be UTF-8.
-    file.m_bom = bytes.startsWith(utf8Bom);
-    const QByteArray body = file.m_bom ? bytes.mid(utf8Bom.size()) : bytes;
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8(body);
-    file.m_utf8 = !utf8.hasError();
-    if (!file.m_utf8)
-        text = decodeWindows1252(body);
+    QString text;
+    // Notepad's "Unicode"; an odd size cannot be UTF-16 and reads as 8-bit text.
+    if ((bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) && bytes.size() % 2 == 0) {
+        file.m_encoding = bytes.startsWith("\xFF") ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
+        file.m_byteOrderMarks = bytes.left(2);
+        QStringDecoder decoder(file.m_encoding == Encoding::Utf16LittleEndian ? QStringConverter::Utf16LE
+                                                                              : QStringConverter::Utf16BE);
+        text = decoder(bytes.mid(2));
+    } else {
+        // Byte-order marks are kept aside as bytes, also before text that then turns out not to be UTF-8;
+        // some editors add one before the one already there.
+        qsizetype start = 0;
+        while (bytes.mid(start).startsWith(utf8Bom))
+            start += utf8Bom.size();
+        file.m_byteOrderMarks = bytes.left(start);
+        const QByteArray body = bytes.mid(start);
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8(body);
+        if (utf8.hasError()) {
+            file.m_encoding = Encoding::Windows1252;
+            text = decodeWindows1252(body);
+        }
+    }
     file.m_crlf = text.contains(QLatin1String("\r\n"));
-    file.m_lines = text.split(QLatin1Char('\n'));
+    if (!text.contains(QLatin1Char('\n')) && text.contains(QLatin1Char('\r')))
+        file.m_separator = QLatin1Char('\r');
+    file.m_lines = text.split(file.m_separator);
     return file;
 }
 
 QByteArray IniFile::toBytes() const
 {
-    const QString text = m_lines.join(QLatin1Char('\n'));
-    QStringEncoder utf8(QStringConverter::Utf8);
-    const QByteArray body = m_utf8 ? QByteArray(utf8(text)) : encodeWindows1252(text);
-    return m_bom ? utf8Bom + body : body;
+    const QString text = m_lines.join(m_separator);
+    switch (m_encoding) {
+    case Encoding::Windows1252:
+        return m_byteOrderMarks + encodeWindows1252(text);
+    case Encoding::Utf16LittleEndian:
+        return m_byteOrderMarks + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(text));
+    case Encoding::Utf16BigEndian:
+        return m_byteOrderMarks + QByteArray(QStringEncoder(QStringConverter::Utf16BE)(text));
+    case Encoding::Utf8:
+        break;
+    }
+    return m_byteOrderMarks + QByteArray(QStringEncoder(QStringConverter::Utf8)(text));
 }
 
 std::optional<IniFile::Range> IniFile::findSection(const QString &section) const

@@ -36,10 +36,14 @@ private:
     void insertLine(qsizetype index, const QString &text);
     void endWithLineBreak();
 
-    QStringList m_lines; // split at '\n'; a line ending in "\r\n" keeps its '\r'
+    // The file is written back as it came: same encoding, byte-order marks and line ends.
+    enum class Encoding { Utf8, Windows1252, Utf16LittleEndian, Utf16BigEndian };
+
+    QStringList m_lines;                   // split at the separator; with "\r\n" line ends a line keeps its '\r'
+    QChar m_separator = QLatin1Char('\n'); // '\r' in files with only CR line ends
     bool m_crlf = false;
-    bool m_utf8 = true;
-    bool m_bom = false;
+    Encoding m_encoding = Encoding::Utf8;
+    QByteArray m_byteOrderMarks; // as they stood before the text
 };
 
 } // namespace Lesloper

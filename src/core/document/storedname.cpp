@@ -14,7 +14,13 @@ QString localAbsolute(const QString &stored, const QString &folder)
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!path.startsWith(QLatin1Char('/')))
         path = (folder.isEmpty() ? QDir::currentPath() : folder) + QLatin1Char('/') + path;
-    return QDir::cleanPath(path);
+    path = QDir::cleanPath(path);
+    // Qt keeps the ".." that climb above the root; the file system stays at the root.
+    while (path.startsWith(QLatin1String("/../")))
+        path.remove(0, 3);
+    if (path == QLatin1String("/.."))
+        path = QStringLiteral("/");
+    return path;
 }
 
 QString entryIgnoringCase(const QString &folder, const QString &name)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <climits>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -26,6 +28,32 @@ bool isSystemFolder(const std::string &folder, const std::string &name)
     return folder == "/" && (name == "proc" || name == "sys" || name == "dev" || name == "run");
 }
 
+// Opens a folder by a path of any length. The kernel refuses paths of PATH_MAX bytes or more, so a longer
+// one is opened in pieces below that size, each relative to the folder the piece before it opened.
+int openFolder(const std::string &path)
+{
+    int folder = AT_FDCWD;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.size();
+        if (end - start >= PATH_MAX) {
+            end = path.rfind('/', start + PATH_MAX - 1);
+            if (end == std::string::npos || end <= start)
+                end = start; // one name longer than any folder can hold
+        }
+        const int next =
+            end == start ? -1
+                         : openat(folder, path.substr(start, end - start).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder != AT_FDCWD)
+            close(folder);
+        if (next < 0)
+            return -1;
+        folder = next;
+        start = end + 1;
+    }
+    return folder;
+}
+
 bool endsWithExe(const std::string &name)
 {
     return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".exe") == 0;
@@ -34,11 +62,11 @@ bool endsWithExe(const std::string &name)
 // A file that merely shares the program's name (a keyboard layout called "pl", a test's empty stand-in) must
 // not become the program: a Windows program starts with the "MZ" of its header, any other must be
 // executable.
-bool isProgramFile(const std::string &path, const std::string &name)
+bool isProgramFile(int folder, const std::string &name)
 {
     if (!endsWithExe(name))
-        return access(path.c_str(), X_OK) == 0;
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        return faccessat(folder, name.c_str(), X_OK, 0) == 0;
+    const int file = openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return false;
     char magic[2] = {};
@@ -101,9 +129,14 @@ bool DiskSearch::reportProgress(const std::string &folder)
 // Lists one folder when it lies on the root's file system; a folder that cannot be read is passed over.
 bool DiskSearch::readFolder(const std::string &folder, dev_t device, Listing &listing) const
 {
-    DIR *dir = opendir(folder.c_str());
-    if (!dir)
+    const int descriptor = openFolder(folder);
+    if (descriptor < 0)
         return false;
+    DIR *dir = fdopendir(descriptor);
+    if (!dir) {
+        close(descriptor);
+        return false;
+    }
     struct stat info;
     if (fstat(dirfd(dir), &info) != 0 || info.st_dev != device) {
         closedir(dir);
@@ -118,7 +151,7 @@ bool DiskSearch::readFolder(const std::string &folder, dev_t device, Listing &li
         bool isFolder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN) {
             struct stat entryInfo;
-            isFolder = lstat((folder + name).c_str(), &entryInfo) == 0 && S_ISDIR(entryInfo.st_mode);
+            isFolder = fstatat(dirfd(dir), name, &entryInfo, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entryInfo.st_mode);
         }
         if (isFolder)
             listing.subfolders.emplace_back(name);
@@ -132,16 +165,25 @@ std::string DiskSearch::hitAmong(const std::string &folder, std::vector<std::str
     std::sort(matches.begin(), matches.end());
     std::stable_partition(matches.begin(), matches.end(),
                           [this](const std::string &match) { return match == m_name.constData(); });
+    if (matches.empty())
+        return {};
+    const int descriptor = openFolder(folder);
+    if (descriptor < 0)
+        return {};
+    std::string hit;
     for (const std::string &match : matches) {
-        const std::string path = folder + match;
         struct stat info;
-        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !isProgramFile(path, match))
+        if (fstatat(descriptor, match.c_str(), &info, 0) != 0 || !S_ISREG(info.st_mode) ||
+            !isProgramFile(descriptor, match))
             continue;
         const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
-        if (modified > m_minimumMsecs)
-            return path;
+        if (modified > m_minimumMsecs) {
+            hit = folder + match;
+            break;
+        }
     }
-    return {};
+    close(descriptor);
+    return hit;
 }
 
 std::string DiskSearch::searchRoot(std::string root)

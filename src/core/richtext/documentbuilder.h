@@ -33,4 +33,19 @@ private:
     bool m_afterFullWidth = false;
 };
 
+// Holds a document's edit block open while a reader fills it. Outside one, Qt positions the cursor after
+// every insertion by laying out the whole paragraph again, which makes reading a paragraph of many runs take
+// time quadratic in their number; inside one, the layout waits for the end.
+class ReadingBatch
+{
+public:
+    explicit ReadingBatch(QTextDocument &document) : m_cursor(&document) { m_cursor.beginEditBlock(); }
+    ~ReadingBatch() { m_cursor.endEditBlock(); }
+    ReadingBatch(const ReadingBatch &) = delete;
+    ReadingBatch &operator=(const ReadingBatch &) = delete;
+
+private:
+    QTextCursor m_cursor;
+};
+
 } // namespace Lesloper

@@ -39,6 +39,7 @@ bool readRvf(const QByteArray &block, QTextDocument &document, const RvfStyleShe
     document.clear();
     RvfStyleSheet documentStyles = styles; // the block's own styles replace these as they are read
     RvfReader reader(document, documentStyles);
+    const ReadingBatch batch(document);
     return reader.read(block, QTextCursor(&document));
 }
 

@@ -24,6 +24,7 @@ struct RtfGroupState
     QString fieldTarget;
     bool fieldHasTarget = false;
     bool starred = false; // the group began with \*
+    bool inUpr = false;   // inside \upr, whose \ud group holds the Unicode form of its ANSI text
 };
 
 // The groups an RTF reader is inside, with the state outside every group at the bottom.

@@ -42,6 +42,18 @@ bool isSkippedDestination(const QByteArray &word)
     return false;
 }
 
+// Words that send a group's content somewhere other than the text, and so need the group's own state.
+bool opensDestination(const QByteArray &word)
+{
+    static const char *const destinations[] = {"fonttbl",   "colortbl",          "pict", "fldinst",
+                                               "listtable", "listoverridetable", "pn"};
+    for (const char *name : destinations) {
+        if (word == name)
+            return true;
+    }
+    return isSkippedDestination(word);
+}
+
 } // namespace
 
 bool readRtf(const QByteArray &block, QTextDocument &document)
@@ -49,6 +61,7 @@ bool readRtf(const QByteArray &block, QTextDocument &document)
     document.clear();
     if (block.isEmpty())
         return true;
+    const ReadingBatch batch(document);
     return RtfReader(document).read(block);
 }
 
@@ -63,12 +76,14 @@ bool RtfReader::read(const QByteArray &block)
     flushBytes();
     m_content.flush(m_groups.top().para);
     m_content.finish();
-    // A missing closing brace means the block was cut short.
-    return m_ok && !m_content.isDamaged() && m_groups.depth() == 0;
+    // A missing closing brace means the block was cut short; flattened groups lost their formatting.
+    return m_ok && !m_content.isDamaged() && m_groups.depth() == 0 && m_flattened == 0 && !m_nestingCut;
 }
 
 void RtfReader::handle(const RtfToken &token, RtfLexer &lexer)
 {
+    if (m_flatSkipAt > 0)
+        return skipFlattened(token, lexer);
     switch (token.kind) {
     case RtfToken::Kind::GroupStart:
         beginGroup();
@@ -99,12 +114,28 @@ void RtfReader::handle(const RtfToken &token, RtfLexer &lexer)
     }
 }
 
+void RtfReader::skipFlattened(const RtfToken &token, RtfLexer &lexer)
+{
+    if (token.kind == RtfToken::Kind::GroupStart) {
+        ++m_flattened;
+    } else if (token.kind == RtfToken::Kind::GroupEnd) {
+        if (m_flattened == m_flatSkipAt)
+            m_flatSkipAt = 0;
+        --m_flattened;
+    } else if (token.kind == RtfToken::Kind::ControlWord && token.word == "bin") {
+        QByteArray skipped;
+        m_ok = lexer.readBinary(token.hasParameter ? token.parameter : 0, skipped) && m_ok;
+    }
+}
+
 void RtfReader::beginGroup()
 {
     flushBytes();
     m_skipCount = 0;
-    if (!m_groups.push())
-        m_ok = false;
+    if (m_flattened > 0 || !m_groups.push()) {
+        ++m_flattened;
+        m_nestingCut = true;
+    }
 }
 
 void RtfReader::endGroup()
@@ -112,6 +143,10 @@ void RtfReader::endGroup()
     flushBytes();
     m_content.flush(m_groups.top().para); // the paragraph it may start takes the properties of this group
     m_skipCount = 0;
+    if (m_flattened > 0) {
+        --m_flattened;
+        return;
+    }
     if (m_groups.depth() == 0)
         return; // text after the closing brace is ignored
     const RtfGroupState closing = m_groups.pop();
@@ -156,7 +191,10 @@ void RtfReader::controlSymbol(char symbol)
         addText(QString(QChar(0x2011)));
         break;
     case '*':
-        m_groups.top().starred = true;
+        if (m_flattened > 0)
+            m_flatSkipAt = m_flattened;
+        else
+            m_groups.top().starred = true;
         break;
     case '\n':
         if (m_groups.top().destination == Destination::Text)
@@ -183,8 +221,23 @@ void RtfReader::controlWord(const QByteArray &word, bool hasParameter, int param
         --m_skipCount;
         return;
     }
+    if (m_flattened > 0 && opensDestination(word)) {
+        m_flatSkipAt = m_flattened;
+        return;
+    }
     const bool starred = state.starred;
     state.starred = false;
+    if (word == "upr") {
+        // The ANSI form comes first; only the Unicode one in \ud is read.
+        state.destination = Destination::Skip;
+        state.inUpr = true;
+        return;
+    }
+    if (word == "ud" && state.inUpr) {
+        state.destination = Destination::Text;
+        state.inUpr = false;
+        return;
+    }
     if (state.destination == Destination::Skip || destinationWord(word))
         return;
     if (starred) {
@@ -230,6 +283,9 @@ bool RtfReader::destinationWord(const QByteArray &word)
         state.destination = Destination::ListOverride;
     } else if (word == "pn") {
         state.destination = Destination::Pn;
+    } else if (word == "nesttableprops") {
+        // One writer keeps the text of nested cells here; the cells are flattened into the outer one.
+        state.destination = Destination::Text;
     } else {
         return word == "shppict" || word == "shprslt";
     }

@@ -34,6 +34,7 @@ private:
     using Destination = RtfGroupState::Destination;
 
     void handle(const RtfToken &token, RtfLexer &lexer);
+    void skipFlattened(const RtfToken &token, RtfLexer &lexer);
     void beginGroup();
     void endGroup();
     void controlSymbol(char symbol);
@@ -61,6 +62,11 @@ private:
     QByteArray m_bytes;  // text bytes not decoded yet
     int m_skipCount = 0; // bytes still to skip after \u
     bool m_ok = true;
+    // Groups past the nesting limit get no state of their own: their text and simple properties go to the
+    // innermost group that has one, and a destination among them is skipped to its closing brace.
+    qsizetype m_flattened = 0;  // open groups past the limit
+    qsizetype m_flatSkipAt = 0; // the flattened group being skipped; 0 for none
+    bool m_nestingCut = false;
 };
 
 } // namespace Lesloper

@@ -49,6 +49,11 @@ QByteArray RtfWriter::write()
     QByteArray body;
     const QTextFrame *root = m_document.rootFrame();
     writeFrame(root->begin(), root->end(), false, body);
+    // The last paragraph goes without \par, as word processors write it; a line has no text, and without its
+    // \par its border would apply to nothing.
+    if (m_blockPending &&
+        m_document.lastBlock().blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+        body += "\\par";
     return header() + body + "\r\n}\r\n";
 }
 

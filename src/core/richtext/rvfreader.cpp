@@ -43,6 +43,10 @@ bool RvfReader::readData(RvfLexer &lexer, Record &record)
     const RvfHeader &header = record.header;
     const bool unicodeText =
         header.type >= 0 && (header.options & RvfOption::Unicode) && header.readType != RvfReadType::UnicodeHex;
+    // Every line takes at least one byte, so a count the rest of the block cannot hold is damage; refusing
+    // it here keeps a forged count from making us store the whole remainder first.
+    if (header.lineCount > lexer.remaining())
+        return false;
     const qsizetype start = lexer.position();
     for (qint64 index = 0; index < header.lineCount; ++index) {
         if (lexer.atEnd())

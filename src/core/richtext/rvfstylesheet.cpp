@@ -31,12 +31,15 @@ struct CharsetCodePage
     int codePage;
 };
 
-constexpr std::array CodePages{CharsetCodePage{0, 1252},   CharsetCodePage{1, 1252},   CharsetCodePage{77, 10000},
-                               CharsetCodePage{128, 932},  CharsetCodePage{129, 949},  CharsetCodePage{130, 1361},
-                               CharsetCodePage{134, 936},  CharsetCodePage{136, 950},  CharsetCodePage{161, 1253},
-                               CharsetCodePage{162, 1254}, CharsetCodePage{163, 1258}, CharsetCodePage{177, 1255},
-                               CharsetCodePage{178, 1256}, CharsetCodePage{186, 1257}, CharsetCodePage{204, 1251},
-                               CharsetCodePage{222, 874},  CharsetCodePage{238, 1250}, CharsetCodePage{255, 437}};
+constexpr std::array CodePages{
+    CharsetCodePage{0, 1252},   CharsetCodePage{1, 1252},   CharsetCodePage{77, 10000}, CharsetCodePage{78, 10001},
+    CharsetCodePage{79, 10003}, CharsetCodePage{80, 10008}, CharsetCodePage{81, 10002}, CharsetCodePage{83, 10005},
+    CharsetCodePage{84, 10004}, CharsetCodePage{85, 10006}, CharsetCodePage{86, 10081}, CharsetCodePage{87, 10021},
+    CharsetCodePage{88, 10029}, CharsetCodePage{89, 10007}, CharsetCodePage{128, 932},  CharsetCodePage{129, 949},
+    CharsetCodePage{130, 1361}, CharsetCodePage{134, 936},  CharsetCodePage{136, 950},  CharsetCodePage{161, 1253},
+    CharsetCodePage{162, 1254}, CharsetCodePage{163, 1258}, CharsetCodePage{177, 1255}, CharsetCodePage{178, 1256},
+    CharsetCodePage{186, 1257}, CharsetCodePage{204, 1251}, CharsetCodePage{222, 874},  CharsetCodePage{238, 1250},
+    CharsetCodePage{255, 437}};
 
 const std::array<const char *, 4> Alignments{"rvaLeft", "rvaRight", "rvaCenter", "rvaJustify"};
 const std::array<const char *, 4> LineSpacingTypes{"rvlsPercent", "rvlsSpaceBetween", "rvlsLineHeightAtLeast",

@@ -16,7 +16,9 @@ bool isTable(QTextFrame::iterator position)
 bool isStructuralBlock(QTextFrame::iterator position, QTextFrame::iterator begin, QTextFrame::iterator end)
 {
     const QTextBlock block = position.currentBlock();
-    if (!block.isValid() || block.length() > 1 || block.textList())
+    // A line is drawn by an empty block, so emptiness alone does not make a block Qt's own.
+    if (!block.isValid() || block.length() > 1 || block.textList() ||
+        block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
         return false;
     QTextFrame::iterator next = position;
     ++next;

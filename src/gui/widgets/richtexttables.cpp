@@ -86,7 +86,10 @@ void insertTable(QTextEdit *edit, int rows, int columns)
     format.setBorder(borderWidth);
     format.setBorderCollapse(true);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    edit->textCursor().insertTable(rows, columns, format);
+    QTextCursor cursor = edit->textCursor();
+    const QTextTable *table = cursor.insertTable(rows, columns, format);
+    // The author goes on typing in the table just made, as in a word processor.
+    edit->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
 }
 
 void insertColumn(QTextEdit *edit, bool toTheRight)

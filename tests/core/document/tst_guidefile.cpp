@@ -268,7 +268,7 @@ void TestGuideFile::fieldsByVersion_data()
 {
     QTest::addColumn<qint32>("version");
     for (qint32 version :
-         {-2, 0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 16, 17, 20, 23, 24, 25, 26, 27, 28, 32, 33, 34, 35, 36, 37, 38})
+         {-2, 0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 16, 17, 20, 23, 24, 25, 26, 27, 28, 32, 33, 34, 35, 36, 37, 38})
         QTest::addRow("v%d", version) << version;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace Lesloper;
 
 class TestIniFile : public QObject
@@ -15,6 +17,22 @@ private Q_SLOTS:
     void setValueKeepsTheRest_data();
     void setValueKeepsTheRest();
 };
+
+namespace {
+
+// Notepad's "Unicode": UTF-16 after its byte-order mark.
+QByteArray utf16(const QString &text, bool littleEndian)
+{
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += littleEndian ? QByteArray{&low, 1} + high : QByteArray{&high, 1} + low;
+    }
+    return bytes;
+}
+
+} // namespace
 
 void TestIniFile::value_data()
 {
@@ -33,6 +51,12 @@ void TestIniFile::value_data()
     QTest::newRow("comment") << QByteArray("[LESLOPER]\n;GC=a\n") << QStringLiteral("GC") << QString();
     QTest::newRow("utf-8") << QByteArray("[LESLOPER]\nGC=/opt/pl\xC3\xB6tta\n") << QStringLiteral("GC")
                            << QStringLiteral("/opt/pl\u00F6tta");
+    QTest::newRow("utf-16 with byte-order mark") << utf16(u"[LESLOPER]\r\nGC=/pl\u00F6tta\r\n"_s, true)
+                                                 << QStringLiteral("GC") << QStringLiteral("/pl\u00F6tta");
+    QTest::newRow("only CR line ends") << QByteArray("[LESLOPER]\rGC=a\r") << QStringLiteral("GC")
+                                       << QStringLiteral("a");
+    QTest::newRow("two utf-8 byte-order marks")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[LESLOPER]\nGC=a\n") << QStringLiteral("GC") << QStringLiteral("a");
     QTest::newRow("windows-1252") << QByteArray("[LESLOPER]\nGC=C:\\pl\xF6tta\n") << QStringLiteral("GC")
                                   << QStringLiteral("C:\\pl\u00F6tta");
 }
@@ -81,6 +105,17 @@ void TestIniFile::setValueKeepsTheRest_data()
     QTest::newRow("two byte-order marks")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[L]\n") << QStringLiteral("GC") << QStringLiteral("x")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[L]\n[LESLOPER]\nGC=x\n");
+    QTest::newRow("two byte-order marks, section first")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[LESLOPER]\r\nGC=a\r\n") << QStringLiteral("GC") << QStringLiteral("x")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[LESLOPER]\r\nGC=x\r\n");
+    QTest::newRow("utf-16 little-endian")
+        << utf16(u"[LESLOPER]\r\nGC=a\r\n"_s, true) << QStringLiteral("GC") << QStringLiteral("/pl\u00F6tta")
+        << utf16(u"[LESLOPER]\r\nGC=/pl\u00F6tta\r\n"_s, true);
+    QTest::newRow("utf-16 big-endian, new key")
+        << utf16(u"[LESLOPER]\r\nGC=a\r\n"_s, false) << QStringLiteral("TELLIX") << QStringLiteral("t")
+        << utf16(u"[LESLOPER]\r\nGC=a\r\nTELLIX=t\r\n"_s, false);
+    QTest::newRow("only CR line ends") << QByteArray("[LESLOPER]\rGC=a\r[Z]\rz=1\r") << QStringLiteral("TELLIX")
+                                       << QStringLiteral("t") << QByteArray("[LESLOPER]\rGC=a\rTELLIX=t\r[Z]\rz=1\r");
     QTest::newRow("line break in value cannot add lines")
         << QByteArray("[LESLOPER]\n") << QStringLiteral("GC") << QStringLiteral("a\n[X]\r\nb")
         << QByteArray("[LESLOPER]\nGC=a[X]b\n");

@@ -85,6 +85,10 @@ void TestStoredName::expandKeepsMissingNamesAsFullPaths_data()
         << QStringLiteral("week 1\\OPGAVE1.txs") << QStringLiteral("@Gids/Week 1/Opgave1.txs");
     QTest::newRow("missing") << QStringLiteral("sub\\..\\nieuw.txs") << QStringLiteral("@Gids/nieuw.txs");
     QTest::newRow("absolute, missing") << QStringLiteral("/nowhere/x.txs") << QStringLiteral("/nowhere/x.txs");
+    QTest::newRow("above the root") << QStringLiteral("..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\nowhere\\x.txs")
+                                    << QStringLiteral("/nowhere/x.txs");
+    QTest::newRow("absolute, above the root")
+        << QStringLiteral("/../../nowhere/x.txs") << QStringLiteral("/nowhere/x.txs");
     QTest::newRow("windows-only") << QStringLiteral("C:\\Gids\\x.txs") << QStringLiteral("C:\\Gids\\x.txs");
     QTest::newRow("empty") << QString() << QString();
 }

@@ -5,8 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
@@ -23,6 +32,7 @@ private Q_SLOTS:
     void find();
     void rootsInTurn();
     void progressAndCancel();
+    void findsBeyondThePathLimit();
 };
 
 namespace {
@@ -146,6 +156,40 @@ void TestProgramSearch::progressAndCancel()
     const auto cancel = [&calls](const QString &) { return ++calls < 2; };
     QCOMPARE(findProgramOnDisk(QStringLiteral("QUIZZO"), programSearchMinimum, roots, cancel), QString());
     QCOMPARE(calls, 2);
+}
+
+// A program deeper than the longest path the kernel opens: the chain is built and removed one level at a
+// time, relative to the level above, as no full path reaches the bottom.
+void TestProgramSearch::findsBeyondThePathLimit()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(u"root"_s));
+    const std::string level = "niveau0123";
+    const int levels = PATH_MAX / int(level.size() + 1) + 10;
+    std::vector<int> chain{open(QFile::encodeName(dir.filePath(u"root"_s)).constData(), O_RDONLY | O_DIRECTORY)};
+    const auto removeChain = qScopeGuard([&] {
+        unlinkat(chain.back(), "TELLIX.EXE", 0);
+        for (std::size_t index = chain.size() - 1; index > 0; --index) {
+            close(chain[index]);
+            unlinkat(chain[index - 1], level.c_str(), AT_REMOVEDIR);
+        }
+        close(chain.front());
+    });
+    QString expected = dir.filePath(u"root"_s);
+    for (int index = 0; index < levels; ++index) {
+        QVERIFY(mkdirat(chain.back(), level.c_str(), 0700) == 0);
+        const int next = openat(chain.back(), level.c_str(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(next >= 0);
+        chain.push_back(next);
+        expected += u'/' + QString::fromStdString(level);
+    }
+    const int file = openat(chain.back(), "TELLIX.EXE", O_CREAT | O_WRONLY, 0600);
+    QVERIFY(file >= 0);
+    QCOMPARE(write(file, "MZ", 2), 2);
+    close(file);
+    expected += u"/TELLIX.EXE"_s;
+    QVERIFY(QFile::encodeName(expected).size() > PATH_MAX);
+    QCOMPARE(findProgramOnDisk(u"tellix.exe"_s, programSearchMinimum, {dir.filePath(u"root"_s)}), expected);
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestProgramSearch)

@@ -128,7 +128,8 @@ inline QStringList frame(QTextFrame::iterator begin, QTextFrame::iterator end, c
             --previous;
             tableBefore = isTable(previous);
         }
-        const bool structural = it.currentBlock().length() <= 1 &&
+        const bool isLine = it.currentBlock().blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        const bool structural = it.currentBlock().length() <= 1 && !isLine &&
                                 ((it == begin && isTable(next)) || (tableBefore && (next == end || isTable(next))));
         if (!structural)
             lines << block(it.currentBlock(), defaultFont);

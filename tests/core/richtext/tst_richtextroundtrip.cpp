@@ -141,6 +141,19 @@ void table(QTextDocument &document)
     after.insertText(u"after"_s, font(u"Arial"_s, 10));
 }
 
+// Qt keeps an empty block after every table; one that holds a line is content, not that block.
+void lineAfterTable(QTextDocument &document)
+{
+    QTextCursor cursor(&document);
+    QTextTable *table = cursor.insertTable(1, 1);
+    table->cellAt(0, 0).firstCursorPosition().insertText(u"cel"_s, font(u"Arial"_s, 10));
+    QTextCursor after = table->lastCursorPosition();
+    after.movePosition(QTextCursor::NextBlock);
+    QTextBlockFormat line;
+    line.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+    after.setBlockFormat(line);
+}
+
 void mergedCells(QTextDocument &document)
 {
     QTextCursor cursor(&document);
@@ -232,6 +245,7 @@ void TestRichTextRoundTrip::editorDocumentsSurvive_data()
     QTest::newRow("breaks and empty paragraphs") << Build(breaksAndEmptyParagraphs) << true;
     QTest::newRow("pictures") << Build(pictures) << true;
     QTest::newRow("table") << Build(table) << true;
+    QTest::newRow("line after a table") << Build(lineAfterTable) << true;
     QTest::newRow("lists") << Build(lists) << true;
     QTest::newRow("unicode") << Build(unicodeText) << true;
     QTest::newRow("merged cells") << Build(mergedCells) << false;

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void readsHyperlinkInstructions();
     void readsPictures_data();
     void readsPictures();
+    void keepsTextPastTheNestingLimit_data();
+    void keepsTextPastTheNestingLimit();
     void keepsWhatWasReadBeforeDamage_data();
     void keepsWhatWasReadBeforeDamage();
 };
@@ -107,6 +109,15 @@ void TestRtfReader::readsText_data()
     QTest::newRow("unknown word kept going") << QByteArray("{\\rtf1 a\\unknownword12 b}") << u"ab"_s;
     QTest::newRow("hidden text") << QByteArray("{\\rtf1 a{\\v hidden}b}") << u"ab"_s;
     QTest::newRow("mac code page") << QByteArray("{\\rtf1\\mac\\ansicpg10000 \\'8e}") << u"\u00E9"_s;
+    QTest::newRow("mac japanese code page")
+        << QByteArray("{\\rtf1\\mac\\ansicpg10001 \\'83\\'56\\'83\\'93}") << u"\u30B7\u30F3"_s;
+    QTest::newRow("mac cyrillic charset")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset89 X;}}\\f0 \\'80\\'e0}") << u"\u0410\u0430"_s;
+    QTest::newRow("mac code page without a codec reads as mac roman")
+        << QByteArray("{\\rtf1\\mac\\ansicpg10004 \\'8e}") << u"\u00E9"_s;
+    QTest::newRow("unicode alternative of \\upr")
+        << QByteArray("{\\rtf1 a{\\upr{\\'3f}{\\*\\ud{\\u8364\\'80}}}b}") << u"a\u20ACb"_s;
+    QTest::newRow("nested table text") << QByteArray("{\\rtf1 a{\\*\\nesttableprops b}c}") << u"abc"_s;
     QTest::newRow("line ends are ignored") << QByteArray("{\\rtf1 a\r\nb}") << u"ab"_s;
     QTest::newRow("backslash line end is a paragraph") << QByteArray("{\\rtf1 a\\\r\nb}") << u"a\nb"_s;
     QTest::newRow("page break") << QByteArray("{\\rtf1 a\\page b}") << u"a\nb"_s;
@@ -190,6 +201,30 @@ void TestRtfReader::readsPictures()
     QCOMPARE(DocumentDump::describe(document), description);
     const QTextCharFormat format = QTextCursor(document.firstBlock()).block().begin().fragment().charFormat();
     QCOMPARE(format.property(RichTextProperty::PictureBytes).toByteArray(), bytes);
+}
+
+void TestRtfReader::keepsTextPastTheNestingLimit_data()
+{
+    QTest::addColumn<QByteArray>("deepest");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("text") << QByteArray("deep") << u"deep"_s;
+    QTest::newRow("skipped destination") << QByteArray("{\\*\\bkmkstart x}deep") << u"deep"_s;
+    QTest::newRow("font table") << QByteArray("{\\fonttbl{\\f0 Arial;}}deep") << u"deep"_s;
+    QTest::newRow("paragraphs") << QByteArray("{one\\par}two") << u"one\ntwo"_s;
+}
+
+// A mail program nests thousands of groups deep; past the limit the reader flattens them and reports the
+// document as not wholly read, but no text is lost.
+void TestRtfReader::keepsTextPastTheNestingLimit()
+{
+    QFETCH(QByteArray, deepest);
+    QFETCH(QString, text);
+    const qsizetype depth = 3000;
+    const QByteArray rtf = "{\\rtf1 a" + QByteArray(depth, '{') + deepest + QByteArray(depth, '}') + "b}";
+    QTextDocument document;
+    QVERIFY(!readRtf(rtf, document));
+    QCOMPARE(document.toPlainText(), u"a"_s + text + u"b"_s);
 }
 
 void TestRtfReader::keepsWhatWasReadBeforeDamage_data()

@@ -286,6 +286,16 @@ void TestRvfReader::readsTables_data()
            "cell 1,0 1x1 bg=-\n  P[left,0,0,0,0,0] 'B1'{Arial,10,fg=#000000}\n"
            "cell 1,1 1x1 bg=-\n  P[left,0,0,0,0,0] 'C'{Arial,10,fg=#000000}\n"
            "P[left,0,0,0,0,0] 'after'{Arial,10,fg=#000000}"_s;
+    QTest::newRow("line after a table")
+        << "-8 1 3\r\n-60 3 0 0 2 0 \r\n\r\n1\r\n" + binary(tableStream(1, 1, {{1, c}})) +
+               "-1 0 0 0 0 0 255 0 2\r\n0 1 0 0 0 0\r\nafter\r\n"
+        << u"table 1x1\ncell 0,0 1x1 bg=-\n  P[left,0,0,0,0,0] 'C'{Arial,10,fg=#000000}\n"
+           "P[left,0,0,0,0,0,line]\nP[left,0,0,0,0,0] 'after'{Arial,10,fg=#000000}"_s;
+    QTest::newRow("table after a table")
+        << "-8 1 3\r\n-60 3 0 0 2 0 \r\n\r\n1\r\n" + binary(tableStream(1, 1, {{1, a1}})) +
+               "-60 3 0 0 2 0 \r\n\r\n1\r\n" + binary(tableStream(1, 1, {{1, b1}}))
+        << u"table 1x1\ncell 0,0 1x1 bg=-\n  P[left,0,0,0,0,0] 'A1'{Arial,10,fg=#000000}\n"
+           "table 1x1\ncell 0,0 1x1 bg=-\n  P[left,0,0,0,0,0] 'B1'{Arial,10,fg=#000000}"_s;
 }
 
 void TestRvfReader::readsTables()
@@ -321,6 +331,7 @@ void TestRvfReader::keepsWhatWasReadBeforeDamage_data()
     QTest::newRow("negative binary length") << "-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n" + QByteArray("\xFE\xFF\xFF\xFF", 4);
     QTest::newRow("header is not numbers") << QByteArray("x y z\r\n");
     QTest::newRow("more lines than the data") << QByteArray("0 999999999 0 0 0 0\r\nA\r\n");
+    QTest::newRow("line count beyond any input") << QByteArray("0 99999999999 0 0 0 0\r\nA\r\nB\r\n");
     QTest::newRow("unicode line without end") << QByteArray("0 1 0 8 0 0\r\nA\0B", 13);
     QTest::newRow("odd hex") << QByteArray("0 1 0 8 3 0\r\n410\r\n");
     QTest::newRow("style collection without its marker") << "-9 2 0 0 2 0 1\r\nRVStyle1\r\n" + binary("\x01\x02");

@@ -8,6 +8,7 @@
 #include "widgets/richtextfileactions.h"
 #include "widgets/richtextfontboxes.h"
 #include "widgets/richtexticons.h"
+#include "widgets/richtexttables.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void growKeepsEachRunsSize();
     void tableCommands_data();
     void tableCommands();
+    void insertedTableTakesTheCaret();
     void cellBordersToggle();
     void ctrlClickFollowsLink();
     void savesAndReloads();
@@ -398,6 +400,17 @@ void TestRichTextEditor::tableCommands()
     QTEST(after->rows(), "rows");
     QTEST(after->columns(), "columns");
     QCOMPARE(after->cellAt(area()->textCursor()).column(), caretColumn);
+}
+
+void TestRichTextEditor::insertedTableTakesTheCaret()
+{
+    area()->insertPlainText(QStringLiteral("voor"));
+    RichTextTables::insertTable(area(), 2, 3);
+    const QTextTable *table = area()->textCursor().currentTable();
+    QVERIFY(table);
+    const QTextTableCell cell = table->cellAt(area()->textCursor());
+    QCOMPARE(cell.row(), 0);
+    QCOMPARE(cell.column(), 0);
 }
 
 void TestRichTextEditor::cellBordersToggle()
