@@ -19,7 +19,7 @@ using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
 // lesloper-tool's commands over a whole guide, run as the separate program that authors use.
-class tst_GuideToolCommands : public QObject
+class TestGuideToolCommands : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ private:
 };
 
 // Items of the kind with the name in the field that kind starts; the caption is the name without its extension.
-void tst_GuideToolCommands::saveGuideWith(const QString &name, const QList<std::pair<int, QString>> &items)
+void TestGuideToolCommands::saveGuideWith(const QString &name, const QList<std::pair<int, QString>> &items)
 {
     auto guide = defaultNewGuide();
     guide->filePath = path(name);
@@ -56,7 +56,7 @@ void tst_GuideToolCommands::saveGuideWith(const QString &name, const QList<std::
     QVERIFY2(saveGuide(*guide, notifier, &error), qPrintable(error));
 }
 
-void tst_GuideToolCommands::checkReportsLinkedGuidesAndGoesOn()
+void TestGuideToolCommands::checkReportsLinkedGuidesAndGoesOn()
 {
     QVERIFY(QDir(m_dir.path()).mkpath(u"sub"_s));
     saveGuideWith(u"sub/b.lsr"_s, {{kindMedia, u"b\x1b[2J.wav"_s}, {kindGuide, u"../a.lsr"_s}});
@@ -73,7 +73,7 @@ void tst_GuideToolCommands::checkReportsLinkedGuidesAndGoesOn()
     QVERIFY2(run.err.contains(u"kapot.lsr"_s) && run.err.count(u'\n') == 1, qPrintable(run.err));
 }
 
-void tst_GuideToolCommands::checkOfCleanGuidePrintsNothing()
+void TestGuideToolCommands::checkOfCleanGuidePrintsNothing()
 {
     QFile media(path(u"er.wav"_s));
     QVERIFY(media.open(QIODevice::WriteOnly));
@@ -86,7 +86,7 @@ void tst_GuideToolCommands::checkOfCleanGuidePrintsNothing()
     QCOMPARE(run.exitCode, 0);
 }
 
-void tst_GuideToolCommands::checkOfUnreadableGuide()
+void TestGuideToolCommands::checkOfUnreadableGuide()
 {
     const ToolRun run = runTool({u"check"_s, path(u"bestaat-niet.lsr"_s)});
     QCOMPARE(run.exitCode, 3);
@@ -94,7 +94,7 @@ void tst_GuideToolCommands::checkOfUnreadableGuide()
     QVERIFY2(run.err.contains(u"bestaat-niet.lsr"_s), qPrintable(run.err));
 }
 
-void tst_GuideToolCommands::overviewInTheFormatOfItsExtension()
+void TestGuideToolCommands::overviewInTheFormatOfItsExtension()
 {
     QVERIFY(QDir(m_dir.path()).mkpath(u"sub"_s));
     saveGuideWith(u"sub/b.lsr"_s, {{kindMedia, u"in-b.wav"_s}});
@@ -114,7 +114,7 @@ void tst_GuideToolCommands::overviewInTheFormatOfItsExtension()
     QVERIFY(!QFile::exists(path(u"uit.doc"_s)));
 }
 
-void tst_GuideToolCommands::readOnlySetAndClear()
+void TestGuideToolCommands::readOnlySetAndClear()
 {
     QVERIFY(writeFileBytes(path(u"geluid.wav"_s), "RIFF"));
     saveGuideWith(u"gids.lsr"_s, {{kindMedia, u"geluid.wav"_s}});
@@ -130,7 +130,7 @@ void tst_GuideToolCommands::readOnlySetAndClear()
     QCOMPARE(mode(), 0644);
 }
 
-void tst_GuideToolCommands::adjustSavesTheGuideAndNamesWhatItCouldNotDo()
+void TestGuideToolCommands::adjustSavesTheGuideAndNamesWhatItCouldNotDo()
 {
     QTextDocument text;
     text.setPlainText(u"Opdracht"_s);
@@ -158,7 +158,7 @@ void tst_GuideToolCommands::adjustSavesTheGuideAndNamesWhatItCouldNotDo()
     QCOMPARE(comment.begin().begin().fragment().charFormat().fontFamilies().toStringList().value(0), u"Courier New"_s);
 }
 
-void tst_GuideToolCommands::wrongArgumentsShowUsage_data()
+void TestGuideToolCommands::wrongArgumentsShowUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("check without guide") << QStringList{u"check"_s};
@@ -168,7 +168,7 @@ void tst_GuideToolCommands::wrongArgumentsShowUsage_data()
     QTest::newRow("adjust font without name") << QStringList{u"adjust"_s, u"g.lsr"_s, u"--font"_s};
 }
 
-void tst_GuideToolCommands::wrongArgumentsShowUsage()
+void TestGuideToolCommands::wrongArgumentsShowUsage()
 {
     QFETCH(QStringList, arguments);
     const ToolRun run = runTool(arguments);
@@ -176,5 +176,5 @@ void tst_GuideToolCommands::wrongArgumentsShowUsage()
     QVERIFY2(run.err.startsWith(u"usage: lesloper-tool "_s + arguments.first()), qPrintable(run.err));
 }
 
-LESLOPER_TEST_GUILESS_MAIN(tst_GuideToolCommands)
+LESLOPER_TEST_GUILESS_MAIN(TestGuideToolCommands)
 #include "tst_guidetoolcommands.moc"

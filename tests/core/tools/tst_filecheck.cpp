@@ -16,7 +16,7 @@
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
-class tst_FileCheck : public QObject
+class TestFileCheck : public QObject
 {
     Q_OBJECT
 
@@ -96,20 +96,20 @@ void save(tstartplanning &guide)
 
 } // namespace
 
-void tst_FileCheck::init()
+void TestFileCheck::init()
 {
     QVERIFY(m_dir.isValid());
     touch(u"aanwezig.txt"_s);
     QDir(m_dir.path()).mkdir(u"map"_s);
 }
 
-void tst_FileCheck::touch(const QString &name) const
+void TestFileCheck::touch(const QString &name) const
 {
     QFile file(path(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-InstallationSettings tst_FileCheck::installedPrograms() const
+InstallationSettings TestFileCheck::installedPrograms() const
 {
     touch(u"programma"_s);
     InstallationSettings settings;
@@ -119,7 +119,7 @@ InstallationSettings tst_FileCheck::installedPrograms() const
     return settings;
 }
 
-void tst_FileCheck::itemLines_data()
+void TestFileCheck::itemLines_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("fields");
@@ -177,7 +177,7 @@ void tst_FileCheck::itemLines_data()
         << int(kindNone) << QStringList{u"mapFile=a"_s, u"mediaFile=b"_s} << QStringList{};
 }
 
-void tst_FileCheck::itemLines()
+void TestFileCheck::itemLines()
 {
     QFETCH(int, kind);
     QFETCH(QStringList, fields);
@@ -195,7 +195,7 @@ void tst_FileCheck::itemLines()
     QVERIFY(notifier.isEmpty());
 }
 
-void tst_FileCheck::programLines_data()
+void TestFileCheck::programLines_data()
 {
     QTest::addColumn<QList<int>>("kinds");
     QTest::addColumn<QString>("missingProgram"); // the program whose expanded location names nothing
@@ -218,7 +218,7 @@ void tst_FileCheck::programLines_data()
         << QList<int>{kindLessons, kindNone} << u"stat"_s << u"map"_s << QStringList{};
 }
 
-void tst_FileCheck::programLines()
+void TestFileCheck::programLines()
 {
     QFETCH(QList<int>, kinds);
     QFETCH(QString, missingProgram);
@@ -242,7 +242,7 @@ void tst_FileCheck::programLines()
     QCOMPARE(checkFiles(*guide, settings, notifier).lines, lines);
 }
 
-void tst_FileCheck::linkedGuidesAreCheckedOnceInPlace()
+void TestFileCheck::linkedGuidesAreCheckedOnceInPlace()
 {
     // a.lsr links to b.lsr (in a folder of its own) and b.lsr back to a.lsr; each resolves its names
     // against its own folder.
@@ -265,7 +265,7 @@ void tst_FileCheck::linkedGuidesAreCheckedOnceInPlace()
     QVERIFY(notifier.isEmpty());
 }
 
-void tst_FileCheck::unreadableLinkedGuideIsToldAndSkipped()
+void TestFileCheck::unreadableLinkedGuideIsToldAndSkipped()
 {
     QFile damaged(path(u"kapot.lsr"_s));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
@@ -281,5 +281,5 @@ void tst_FileCheck::unreadableLinkedGuideIsToldAndSkipped()
     QVERIFY2(notifier.texts().first().contains(u"kapot.lsr"_s), qPrintable(notifier.texts().first()));
 }
 
-LESLOPER_TEST_GUILESS_MAIN(tst_FileCheck)
+LESLOPER_TEST_GUILESS_MAIN(TestFileCheck)
 #include "tst_filecheck.moc"

@@ -17,7 +17,7 @@
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
-class tst_Overview : public QObject
+class TestOverview : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ tstarter *addItem(tstarter &parent, const tstartplanning &guide, const QString &
 
 } // namespace
 
-QString tst_Overview::writeRvf(const QString &name, const QString &text) const
+QString TestOverview::writeRvf(const QString &name, const QString &text) const
 {
     QFile file(m_dir.filePath(name));
     if (file.open(QIODevice::WriteOnly))
@@ -85,7 +85,7 @@ QString tst_Overview::writeRvf(const QString &name, const QString &text) const
     return file.fileName();
 }
 
-void tst_Overview::kindLine_data()
+void TestOverview::kindLine_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("files"); // the kind's fields in the order of its line
@@ -108,7 +108,7 @@ void tst_Overview::kindLine_data()
     QTest::newRow("end has none") << int(kindEnd) << QStringList{} << QString();
 }
 
-void tst_Overview::kindLine()
+void TestOverview::kindLine()
 {
     QFETCH(int, kind);
     QFETCH(QStringList, files);
@@ -135,7 +135,7 @@ void tst_Overview::kindLine()
     QCOMPARE(overviewKindLine(item), line);
 }
 
-void tst_Overview::paragraphsAndStyles_data()
+void TestOverview::paragraphsAndStyles_data()
 {
     QTest::addColumn<bool>("comments");
     QTest::addColumn<bool>("kindLines");
@@ -154,7 +154,7 @@ void tst_Overview::paragraphsAndStyles_data()
                                                     u"caption:Onder gids"_s};
 }
 
-void tst_Overview::paragraphsAndStyles()
+void TestOverview::paragraphsAndStyles()
 {
     QFETCH(bool, comments);
     QFETCH(bool, kindLines);
@@ -181,7 +181,7 @@ void tst_Overview::paragraphsAndStyles()
     QVERIFY(notifier.isEmpty());
 }
 
-void tst_Overview::linkedGuidesInPlaceOnce()
+void TestOverview::linkedGuidesInPlaceOnce()
 {
     QVERIFY(QDir(m_dir.path()).mkdir(u"b"_s));
     auto b = guideAt(m_dir.filePath(u"b/b.lsr"_s));
@@ -204,5 +204,5 @@ void tst_Overview::linkedGuidesInPlaceOnce()
     QVERIFY(notifier.isEmpty());
 }
 
-LESLOPER_TEST_GUILESS_MAIN(tst_Overview)
+LESLOPER_TEST_GUILESS_MAIN(TestOverview)
 #include "tst_overview.moc"

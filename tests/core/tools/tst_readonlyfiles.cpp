@@ -13,7 +13,7 @@
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
-class tst_ReadOnlyFiles : public QObject
+class TestReadOnlyFiles : public QObject
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ tstarter *addItem(tstarter &parent, int kind, QString tstarter::*field = nullptr
 
 } // namespace
 
-QString tst_ReadOnlyFiles::makeFile(const QString &name, mode_t mode) const
+QString TestReadOnlyFiles::makeFile(const QString &name, mode_t mode) const
 {
     const QString path = m_dir.filePath(name);
     QDir().mkpath(QFileInfo(path).path());
@@ -61,13 +61,13 @@ QString tst_ReadOnlyFiles::makeFile(const QString &name, mode_t mode) const
     return path;
 }
 
-mode_t tst_ReadOnlyFiles::modeOf(const QString &name) const
+mode_t TestReadOnlyFiles::modeOf(const QString &name) const
 {
     struct stat info;
     return stat(QFile::encodeName(m_dir.filePath(name)).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
-void tst_ReadOnlyFiles::permissions_data()
+void TestReadOnlyFiles::permissions_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<bool>("readOnly");
@@ -80,7 +80,7 @@ void tst_ReadOnlyFiles::permissions_data()
     QTest::newRow("writable keeps set-group-id and sticky") << 03550 << false << 03750;
 }
 
-void tst_ReadOnlyFiles::permissions()
+void TestReadOnlyFiles::permissions()
 {
     QFETCH(int, before);
     QFETCH(bool, readOnly);
@@ -93,10 +93,10 @@ void tst_ReadOnlyFiles::permissions()
     QCOMPARE(int(modeOf(u"data.txs"_s)), after);
 }
 
-void tst_ReadOnlyFiles::onlyTheListedFieldsOfThisGuide()
+void TestReadOnlyFiles::onlyTheListedFieldsOfThisGuide()
 {
-    for (const QString name : {u"mindmap.txt"_s, u"ontop.rvf"_s, u"program"_s, u"file.txt"_s, u"linked.lsr"_s,
-                               u"sub/Kind.TXT"_s, u"WWW.school.nl"_s, u"under-empty-link.txt"_s})
+    for (const QString &name : {u"mindmap.txt"_s, u"ontop.rvf"_s, u"program"_s, u"file.txt"_s, u"linked.lsr"_s,
+                                u"sub/Kind.TXT"_s, u"WWW.school.nl"_s, u"under-empty-link.txt"_s})
         makeFile(name, 0644);
     auto guide = guideIn(m_dir.path());
     tstarter *mindMap = addItem(*guide->root, kindMindMap, &tstarter::mindMapFile, u"mindmap.txt"_s);
@@ -112,12 +112,12 @@ void tst_ReadOnlyFiles::onlyTheListedFieldsOfThisGuide()
     addItem(*emptyLink, kindMedia, &tstarter::mediaFile, u"under-empty-link.txt"_s);
 
     QCOMPARE(setFilesReadOnly(*guide, true), QStringList());
-    for (const QString name :
+    for (const QString &name :
          {u"ontop.rvf"_s, u"file.txt"_s, u"linked.lsr"_s, u"sub/Kind.TXT"_s, u"under-empty-link.txt"_s})
         QVERIFY2(modeOf(name) == 0444, qPrintable(name));
-    for (const QString name : {u"mindmap.txt"_s, u"program"_s, u"WWW.school.nl"_s})
+    for (const QString &name : {u"mindmap.txt"_s, u"program"_s, u"WWW.school.nl"_s})
         QVERIFY2(modeOf(name) == 0644, qPrintable(name));
 }
 
-LESLOPER_TEST_GUILESS_MAIN(tst_ReadOnlyFiles)
+LESLOPER_TEST_GUILESS_MAIN(TestReadOnlyFiles)
 #include "tst_readonlyfiles.moc"

@@ -17,7 +17,7 @@
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
-class tst_TextAdjustment : public QObject
+class TestTextAdjustment : public QObject
 {
     Q_OBJECT
 
@@ -87,7 +87,7 @@ AdjustSettings fontAndBackground()
 
 } // namespace
 
-QString tst_TextAdjustment::writeFile(const QString &name, const QByteArray &bytes) const
+QString TestTextAdjustment::writeFile(const QString &name, const QByteArray &bytes) const
 {
     const QString path = m_dir.filePath(name);
     QDir().mkpath(QFileInfo(path).path());
@@ -97,13 +97,13 @@ QString tst_TextAdjustment::writeFile(const QString &name, const QByteArray &byt
     return path;
 }
 
-QByteArray tst_TextAdjustment::readFile(const QString &name) const
+QByteArray TestTextAdjustment::readFile(const QString &name) const
 {
     QFile file(m_dir.filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void tst_TextAdjustment::rtfCommentBecomesRvf()
+void TestTextAdjustment::rtfCommentBecomesRvf()
 {
     auto guide = guideAt(m_dir.filePath(u"gids.lsr"_s));
     tstarter *item = addItem(*guide->root, *guide, kindNone);
@@ -120,7 +120,7 @@ void tst_TextAdjustment::rtfCommentBecomesRvf()
     QVERIFY(notifier.isEmpty());
 }
 
-void tst_TextAdjustment::unreadableCommentKeepsItsBytes()
+void TestTextAdjustment::unreadableCommentKeepsItsBytes()
 {
     auto guide = guideAt(m_dir.filePath(u"gids.lsr"_s));
     tstarter *item = addItem(*guide->root, *guide, kindNone);
@@ -132,7 +132,7 @@ void tst_TextAdjustment::unreadableCommentKeepsItsBytes()
     QCOMPARE(*item->comment, truncated);
 }
 
-void tst_TextAdjustment::onTopFilesOfStatisticsAndGraphingOnly()
+void TestTextAdjustment::onTopFilesOfStatisticsAndGraphingOnly()
 {
     const QByteArray original = rvfWithText(u"Opdracht"_s);
     auto guide = guideAt(m_dir.filePath(u"gids.lsr"_s));
@@ -161,7 +161,7 @@ void tst_TextAdjustment::onTopFilesOfStatisticsAndGraphingOnly()
     QCOMPARE(readFile(u"ontop0.rvf"_s), original);
 }
 
-void tst_TextAdjustment::linkedGuidesOnceAndSaved()
+void TestTextAdjustment::linkedGuidesOnceAndSaved()
 {
     // a.lsr links to b/b.lsr, which links back; b's on-top file is named relative to b's own folder.
     writeFile(u"b/ontop.rvf"_s, rvfWithText(u"Opdracht"_s));
@@ -189,7 +189,7 @@ void tst_TextAdjustment::linkedGuidesOnceAndSaved()
     QVERIFY(notifier.isEmpty());
 }
 
-void tst_TextAdjustment::unwritableFileIsNamedAndKept()
+void TestTextAdjustment::unwritableFileIsNamedAndKept()
 {
     const QByteArray damaged = rvfWithText(u"Opdracht"_s).chopped(10);
     const QString path = writeFile(u"kapot.rvf"_s, damaged);
@@ -203,5 +203,5 @@ void tst_TextAdjustment::unwritableFileIsNamedAndKept()
     QCOMPARE(readFile(u"kapot.rvf"_s), damaged);
 }
 
-LESLOPER_TEST_GUILESS_MAIN(tst_TextAdjustment)
+LESLOPER_TEST_GUILESS_MAIN(TestTextAdjustment)
 #include "tst_textadjustment.moc"

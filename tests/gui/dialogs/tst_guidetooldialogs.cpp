@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 // The windows of the whole-guide commands: the check's results, the overview's options and the font and
 // background adjustment.
-class tst_GuideToolDialogs : public QObject
+class TestGuideToolDialogs : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private Q_SLOTS:
     void adjustmentTakesATypedFont();
 };
 
-void tst_GuideToolDialogs::resultsWindowShowsEachLineOnce()
+void TestGuideToolDialogs::resultsWindowShowsEachLineOnce()
 {
     TForm5 window;
     QCOMPARE(window.windowTitle(), u"Resultaten controle"_s);
@@ -43,7 +43,7 @@ void tst_GuideToolDialogs::resultsWindowShowsEachLineOnce()
     }
 }
 
-void tst_GuideToolDialogs::overviewOptions_data()
+void TestGuideToolDialogs::overviewOptions_data()
 {
     QTest::addColumn<QStringList>("toggled");
     QTest::addColumn<QList<bool>>("options"); // comments, kind lines, on-top texts, linked guides
@@ -53,7 +53,7 @@ void tst_GuideToolDialogs::overviewOptions_data()
                                         << QList<bool>{false, true, false, true};
 }
 
-void tst_GuideToolDialogs::overviewOptions()
+void TestGuideToolDialogs::overviewOptions()
 {
     QFETCH(QStringList, toggled);
     QFETCH(QList<bool>, options);
@@ -66,7 +66,7 @@ void tst_GuideToolDialogs::overviewOptions()
     QCOMPARE((QList<bool>{chosen.comments, chosen.kindLines, chosen.onTopTexts, chosen.linkedGuides}), options);
 }
 
-void tst_GuideToolDialogs::adjustmentStartsWithoutChange()
+void TestGuideToolDialogs::adjustmentStartsWithoutChange()
 {
     Taanpassenform dialog;
     QCOMPARE(dialog.windowTitle(), u"Aanpassen font en achtergrond"_s);
@@ -80,7 +80,7 @@ void tst_GuideToolDialogs::adjustmentStartsWithoutChange()
     QCOMPARE(dialog.fontColour(), clWindow);
 }
 
-void tst_GuideToolDialogs::adjustmentTakesATypedFont()
+void TestGuideToolDialogs::adjustmentTakesATypedFont()
 {
     Taanpassenform dialog;
     auto *font = dialog.findChild<QComboBox *>(u"ComboBox1"_s);
@@ -88,5 +88,5 @@ void tst_GuideToolDialogs::adjustmentTakesATypedFont()
     QCOMPARE(dialog.settings().fontName, u"Liberation Serif"_s);
 }
 
-LESLOPER_TEST_MAIN(tst_GuideToolDialogs)
+LESLOPER_TEST_MAIN(TestGuideToolDialogs)
 #include "tst_guidetooldialogs.moc"

@@ -17,7 +17,7 @@ using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
 // The whole-guide commands as the author reaches them from the menus.
-class tst_GuideToolEntries : public QObject
+class TestGuideToolEntries : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private:
     AuthoringSetup *startWith(FormFixture &fixture, const QString &mediaFile, const QByteArray &comment = {});
 };
 
-AuthoringSetup *tst_GuideToolEntries::startWith(FormFixture &fixture, const QString &mediaFile,
+AuthoringSetup *TestGuideToolEntries::startWith(FormFixture &fixture, const QString &mediaFile,
                                                 const QByteArray &comment)
 {
     const QString path = fixture.writeGuide(u"gids.lsr"_s, [&](tstartplanning &guide) {
@@ -47,7 +47,7 @@ AuthoringSetup *tst_GuideToolEntries::startWith(FormFixture &fixture, const QStr
     return setup;
 }
 
-void tst_GuideToolEntries::checkShowsTheResultsWindow()
+void TestGuideToolEntries::checkShowsTheResultsWindow()
 {
     FormFixture fixture;
     AuthoringSetup *setup = startWith(fixture, u"weg.wav"_s);
@@ -62,7 +62,7 @@ void tst_GuideToolEntries::checkShowsTheResultsWindow()
     QVERIFY(fixture.messages.isEmpty());
 }
 
-void tst_GuideToolEntries::cleanCheckIsAnnouncedOnlyByTheCheckEntries()
+void TestGuideToolEntries::cleanCheckIsAnnouncedOnlyByTheCheckEntries()
 {
     FormFixture fixture;
     AuthoringSetup *setup = startWith(fixture, u"http://school.nl/geluid.wav"_s);
@@ -78,7 +78,7 @@ void tst_GuideToolEntries::cleanCheckIsAnnouncedOnlyByTheCheckEntries()
     QVERIFY(!setup->fileCheck()->errorsFound());
 }
 
-void tst_GuideToolEntries::readOnlyEndsWithKlaar()
+void TestGuideToolEntries::readOnlyEndsWithKlaar()
 {
     FormFixture fixture;
     startWith(fixture, u"geluid.wav"_s);
@@ -93,7 +93,7 @@ void tst_GuideToolEntries::readOnlyEndsWithKlaar()
     QCOMPARE(fixture.messages.last().text, u"Klaar"_s);
 }
 
-void tst_GuideToolEntries::adjustmentIsOneUndoableStep()
+void TestGuideToolEntries::adjustmentIsOneUndoableStep()
 {
     QTextDocument text;
     text.setPlainText(u"Uitleg"_s);
@@ -117,5 +117,5 @@ void tst_GuideToolEntries::adjustmentIsOneUndoableStep()
     QVERIFY(*item.comment != comment);
 }
 
-LESLOPER_TEST_MAIN(tst_GuideToolEntries)
+LESLOPER_TEST_MAIN(TestGuideToolEntries)
 #include "tst_guidetoolentries.moc"
