@@ -1,8 +1,8 @@
 #include "dialogs/fontadjustmentdialog.h"
 
 #include "dialogs/optionticks.h"
-
 #include "dialogs/storedcolourbutton.h"
+#include "widgets/dialogbuttons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,16 +47,7 @@ Taanpassenform::Taanpassenform(QWidget *parent)
     choices->addRow(QStringLiteral("Achtergrondkleur"), m_background);
     layout->addLayout(choices);
 
-    auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(QStringLiteral("Annuleren"), this);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
-    layout->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addLayout(cancelOkButtons(*this));
     resize(390, 247);
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/programsearchdialog.h"
 #include "document/settings.h"
+#include "widgets/dialogbuttons.h"
 #include "widgets/filenameedit.h"
 
 #include <QApplication>
@@ -61,16 +62,7 @@ TForm3::TForm3(QWidget *parent)
     addLocationBox(QStringLiteral("Tekstpen"), QStringLiteral("tekstpen|*.exe"));
     layout->addWidget(m_showMenu);
     layout->addWidget(m_associations);
-    auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(QStringLiteral("Annuleren"), this);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
-    layout->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addLayout(cancelOkButtons(*this));
     connect(m_autoFill, &QPushButton::clicked, this, &TForm3::autoFill);
     resize(520, sizeHint().height());
 }

@@ -1,6 +1,7 @@
 #include "document/guidefile.h"
 #include "mainwindow/viewstate.h"
 #include "util/testmain.h"
+#include "util/treeoutline.h"
 #include "widgets/guidemodel.h"
 
 #include <QAbstractItemModelTester>
@@ -23,21 +24,6 @@ std::unique_ptr<tstartplanning> sampleGuide()
     root.addChild(newItem(*guide, QStringLiteral("B")));
     root.addChild(newItem(*guide, QStringLiteral("C")));
     return guide;
-}
-
-// The tree as text: captions in order, children in brackets.
-QString outline(const tstarter &item)
-{
-    QStringList parts;
-    for (const auto &child : item.children) {
-        QString part = child->caption;
-        if (!child->children.empty())
-            part += QLatin1Char('[') + outline(*child) + QLatin1Char(']');
-        if (child->parent != &item)
-            part += QStringLiteral("(wrong parent)");
-        parts << part;
-    }
-    return parts.join(QLatin1Char(' '));
 }
 
 } // namespace
