@@ -28,6 +28,7 @@ class TestRichTextCommand : public QObject
 private Q_SLOTS:
     void convertsByTheOutputExtension_data();
     void convertsByTheOutputExtension();
+    void convertsWhatCanBeReadOfADamagedFile_data();
     void convertsWhatCanBeReadOfADamagedFile();
     void refusesUnknownOutputAndMissingInput();
 };
@@ -66,15 +67,36 @@ void TestRichTextCommand::convertsByTheOutputExtension()
     }
 }
 
+void TestRichTextCommand::convertsWhatCanBeReadOfADamagedFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("cut short") << u"cut.rvf"_s
+                               << QByteArray(
+                                      "-8 1 3\r\n0 1 0 0 0 0\r\nKept\r\n-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n\xFF\xFF")
+                               << u"niet helemaal"_s << QByteArray("Kept");
+    // Only the formatting of the deepest groups is lost; the message must not claim text is missing.
+    QTest::newRow("nested too deep") << u"deep.rtf"_s
+                                     << "{\\rtf1 a" + QByteArray(3000, '{') + "b" + QByteArray(3000, '}') + "c}"
+                                     << u"dieper genest dan 999 niveaus"_s << QByteArray("abc");
+}
+
 void TestRichTextCommand::convertsWhatCanBeReadOfADamagedFile()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, text);
     QTemporaryDir folder;
-    const QString input = folder.filePath(u"cut.rvf"_s);
-    QVERIFY(writeFileBytes(input, "-8 1 3\r\n0 1 0 0 0 0\r\nKept\r\n-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n\xFF\xFF"));
+    const QString input = folder.filePath(name);
+    QVERIFY(writeFileBytes(input, content));
     const ToolRun run = convert(input, folder.filePath(u"out.txt"_s));
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(u"niet helemaal"_s), qPrintable(run.err));
-    QCOMPARE(readFileBytes(folder.filePath(u"out.txt"_s)), QByteArray("Kept"));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(readFileBytes(folder.filePath(u"out.txt"_s)), text);
 }
 
 void TestRichTextCommand::refusesUnknownOutputAndMissingInput()

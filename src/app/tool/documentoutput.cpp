@@ -19,7 +19,7 @@ std::optional<QByteArray> documentInFormatOf(const QTextDocument &document, cons
     if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
         return document.toHtml().toUtf8();
     if (suffix == QLatin1String("txt"))
-        return document.toPlainText().toUtf8();
+        return writePlainText(document).toUtf8();
     return std::nullopt;
 }
 

@@ -28,8 +28,11 @@ int richText(const QStringList &arguments)
     }
     const QByteArray block = file.readAll();
     QTextDocument document;
-    const bool complete = readRichText(block, document);
-    if (!complete)
+    ReadShortfall shortfall = ReadShortfall::Damaged;
+    const bool complete = readRichText(block, document, &shortfall);
+    if (!complete && shortfall == ReadShortfall::NestingCut)
+        printError(QStringLiteral("%1: %2\n").arg(input, describeShortfall(shortfall)));
+    else if (!complete)
         printError(QStringLiteral("%1 is niet helemaal als RVF of RTF te lezen; wat gelezen kon worden, staat in %2.\n")
                        .arg(input, output));
     if (!writeOutput(output, *documentInFormatOf(document, output)))

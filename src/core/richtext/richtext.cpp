@@ -1,6 +1,7 @@
 #include "richtext/richtext.h"
 
 #include "document/windows1252.h"
+#include "richtext/rtfgroupstack.h"
 #include "richtext/rvfreader.h"
 #include "richtext/rvfwriter.h"
 
@@ -43,16 +44,33 @@ bool readRvf(const QByteArray &block, QTextDocument &document, const RvfStyleShe
     return reader.read(block, QTextCursor(&document));
 }
 
-bool readRichText(const QByteArray &block, QTextDocument &document)
+QString describeShortfall(ReadShortfall shortfall)
+{
+    switch (shortfall) {
+    case ReadShortfall::NestingCut:
+        return QStringLiteral("De groepen zijn dieper genest dan %1 niveaus; daaronder is de opmaak vereenvoudigd, "
+                              "de tekst is wel helemaal gelezen.")
+            .arg(RtfGroupStack::MaxDepth);
+    case ReadShortfall::Damaged:
+        break;
+    }
+    return QStringLiteral("Een deel van de tekst is niet te lezen.");
+}
+
+bool readRichText(const QByteArray &block, QTextDocument &document, ReadShortfall *shortfall)
 {
     switch (detectRichTextFormat(block)) {
     case RichTextFormat::Empty:
         document.clear();
         return true;
     case RichTextFormat::Rvf:
-        return readRvf(block, document);
+        if (readRvf(block, document))
+            return true;
+        if (shortfall)
+            *shortfall = ReadShortfall::Damaged;
+        return false;
     case RichTextFormat::Rtf:
-        return readRtf(block, document);
+        return readRtf(block, document, shortfall);
     case RichTextFormat::Unknown:
         break;
     }
@@ -60,6 +78,8 @@ bool readRichText(const QByteArray &block, QTextDocument &document)
     document.clear();
     const QString utf8 = QString::fromUtf8(block);
     document.setPlainText(utf8.contains(QChar::ReplacementCharacter) ? decodeWindows1252(block) : utf8);
+    if (shortfall)
+        *shortfall = ReadShortfall::Damaged;
     return false;
 }
 

@@ -57,11 +57,16 @@ void RtfContentBuilder::endParagraph(RtfParaState &para, const QTextCharFormat &
     m_paragraphOpen = false;
 }
 
-void RtfContentBuilder::breakPage(RtfParaState &para, const QTextCharFormat &endFormat)
+void RtfContentBuilder::endOpenParagraph(RtfParaState &para, const QTextCharFormat &endFormat)
 {
     flush(para);
     if (m_paragraphOpen)
         endParagraph(para, endFormat);
+}
+
+void RtfContentBuilder::breakPage(RtfParaState &para, const QTextCharFormat &endFormat)
+{
+    endOpenParagraph(para, endFormat);
     para.pageBreakBefore = true;
 }
 

@@ -31,6 +31,8 @@ public:
     void addObject(const QTextImageFormat &format, RtfParaState &para);
     // endFormat styles the paragraph when it holds no text.
     void endParagraph(RtfParaState &para, const QTextCharFormat &endFormat);
+    // Ends the paragraph being read, if any.
+    void endOpenParagraph(RtfParaState &para, const QTextCharFormat &endFormat);
     // The next paragraph starts on a new page; an open one ends first.
     void breakPage(RtfParaState &para, const QTextCharFormat &endFormat);
     void endCell(RtfParaState &para);

@@ -2,15 +2,9 @@
 
 namespace Lesloper {
 
-namespace {
-
-constexpr qsizetype MaxGroupDepth = 999;
-
-} // namespace
-
 bool RtfGroupStack::push()
 {
-    if (depth() >= MaxGroupDepth)
+    if (depth() >= MaxDepth)
         return false;
     m_states.push_back(m_states.back());
     m_states.back().starred = false;

@@ -23,14 +23,17 @@ struct RtfGroupState
     QString linkTarget;
     QString fieldTarget;
     bool fieldHasTarget = false;
-    bool starred = false; // the group began with \*
-    bool inUpr = false;   // inside \upr, whose \ud group holds the Unicode form of its ANSI text
+    bool starred = false;  // the group began with \*
+    bool inUpr = false;    // inside \upr, whose \ud group holds the Unicode form of its ANSI text
+    bool footnote = false; // text goes to the footnote being read
 };
 
 // The groups an RTF reader is inside, with the state outside every group at the bottom.
 class RtfGroupStack
 {
 public:
+    static constexpr qsizetype MaxDepth = 999;
+
     RtfGroupStack() : m_states(1) {}
 
     // Opens a group; false, with nothing opened, past the nesting limit.

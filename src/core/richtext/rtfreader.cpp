@@ -31,10 +31,10 @@ constexpr Special SpecialCharacters[] = {{"tab", u'\t'},        {"line", QChar::
 bool isSkippedDestination(const QByteArray &word)
 {
     static const char *const skipped[] = {
-        "stylesheet",   "info",    "header",     "headerl",  "headerr",   "headerf",  "footer",
-        "footerl",      "footerr", "footerf",    "footnote", "pntext",    "listtext", "nonshppict",
-        "nonesttables", "xe",      "tc",         "txe",      "rxe",       "revtbl",   "filetbl",
-        "bkmkstart",    "bkmkend", "annotation", "atnid",    "atnauthor", "objdata",  "objclass"};
+        "stylesheet", "info",       "header",  "headerl",   "headerr",  "headerf",    "footer",
+        "footerl",    "footerr",    "footerf", "pntext",    "listtext", "nonshppict", "nonesttables",
+        "xe",         "tc",         "txe",     "rxe",       "revtbl",   "filetbl",    "bkmkstart",
+        "bkmkend",    "annotation", "atnid",   "atnauthor", "objdata",  "objclass"};
     for (const char *name : skipped) {
         if (word == name)
             return true;
@@ -46,7 +46,7 @@ bool isSkippedDestination(const QByteArray &word)
 bool opensDestination(const QByteArray &word)
 {
     static const char *const destinations[] = {"fonttbl",   "colortbl",          "pict", "fldinst",
-                                               "listtable", "listoverridetable", "pn"};
+                                               "listtable", "listoverridetable", "pn",   "footnote"};
     for (const char *name : destinations) {
         if (word == name)
             return true;
@@ -54,15 +54,27 @@ bool opensDestination(const QByteArray &word)
     return isSkippedDestination(word);
 }
 
+// A footnote is one paragraph: these only break its line.
+bool endsFootnoteParagraph(const QByteArray &word)
+{
+    return word == "par" || word == "page" || word == "cell" || word == "row" || word == "nestcell" ||
+           word == "nestrow";
+}
+
 } // namespace
 
-bool readRtf(const QByteArray &block, QTextDocument &document)
+bool readRtf(const QByteArray &block, QTextDocument &document, ReadShortfall *shortfall)
 {
     document.clear();
     if (block.isEmpty())
         return true;
     const ReadingBatch batch(document);
-    return RtfReader(document).read(block);
+    RtfReader reader(document);
+    if (reader.read(block))
+        return true;
+    if (shortfall)
+        *shortfall = reader.onlyNestingCut() ? ReadShortfall::NestingCut : ReadShortfall::Damaged;
+    return false;
 }
 
 RtfReader::RtfReader(QTextDocument &document) : m_document(document), m_content(document, m_lists, m_table) {}
@@ -75,9 +87,23 @@ bool RtfReader::read(const QByteArray &block)
         handle(token, lexer);
     flushBytes();
     m_content.flush(m_groups.top().para);
+    if (m_footnotes.any()) {
+        m_content.endOpenParagraph(m_groups.top().para, charFormat());
+        m_footnotes.appendTo(m_content);
+    }
     m_content.finish();
-    // A missing closing brace means the block was cut short; flattened groups lost their formatting.
-    return m_ok && !m_content.isDamaged() && m_groups.depth() == 0 && m_flattened == 0 && !m_nestingCut;
+    return complete() && !m_nestingCut;
+}
+
+bool RtfReader::complete() const
+{
+    // A missing closing brace means the block was cut short.
+    return m_ok && !m_content.isDamaged() && m_groups.depth() == 0 && m_flattened == 0;
+}
+
+bool RtfReader::onlyNestingCut() const
+{
+    return complete() && m_nestingCut;
 }
 
 void RtfReader::handle(const RtfToken &token, RtfLexer &lexer)
@@ -141,7 +167,8 @@ void RtfReader::beginGroup()
 void RtfReader::endGroup()
 {
     flushBytes();
-    m_content.flush(m_groups.top().para); // the paragraph it may start takes the properties of this group
+    if (!m_groups.top().footnote)
+        m_content.flush(m_groups.top().para); // the paragraph it may start takes the properties of this group
     m_skipCount = 0;
     if (m_flattened > 0) {
         --m_flattened;
@@ -283,6 +310,11 @@ bool RtfReader::destinationWord(const QByteArray &word)
         state.destination = Destination::ListOverride;
     } else if (word == "pn") {
         state.destination = Destination::Pn;
+    } else if (word == "footnote") {
+        m_content.flush(state.para); // text before the footnote stays in its paragraph
+        state.destination = Destination::Text;
+        state.footnote = true;
+        m_footnotes.begin();
     } else if (word == "nesttableprops") {
         // One writer keeps the text of nested cells here; the cells are flattened into the outer one.
         state.destination = Destination::Text;
@@ -301,7 +333,11 @@ void RtfReader::textWord(const QByteArray &word, bool hasParameter, int paramete
         }
     }
     RtfGroupState &state = m_groups.top();
-    if (word == "ansicpg" && parameter > 0) {
+    if (state.footnote && endsFootnoteParagraph(word)) {
+        m_footnotes.endParagraph();
+    } else if (word == "chftn") {
+        addFootnoteMark(state.footnote ? m_footnotes.currentMark() : m_footnotes.nextReference());
+    } else if (word == "ansicpg" && parameter > 0) {
         m_fonts.setDocumentCodePage(parameter);
     } else if (word == "deff") {
         m_fonts.setDefaultFont(parameter);
@@ -394,8 +430,24 @@ void RtfReader::addText(const QString &text)
     default:
         return;
     }
-    if (!state.chars.hidden)
+    if (state.chars.hidden)
+        return;
+    if (state.footnote)
+        m_footnotes.addText(text, charFormat());
+    else
         m_content.addText(text, charFormat(), state.para);
+}
+
+void RtfReader::addFootnoteMark(const QString &mark)
+{
+    RtfGroupState &state = m_groups.top();
+    if (state.chars.hidden || state.destination != Destination::Text)
+        return;
+    const QTextCharFormat format = footnoteMarkFormat(charFormat());
+    if (state.footnote)
+        m_footnotes.addText(mark, format);
+    else
+        m_content.addText(mark, format, state.para);
 }
 
 QTextCharFormat RtfReader::charFormat() const
@@ -411,7 +463,10 @@ QTextCharFormat RtfReader::charFormat() const
 
 void RtfReader::endParagraph()
 {
-    m_content.endParagraph(m_groups.top().para, charFormat());
+    if (m_groups.top().footnote)
+        m_footnotes.endParagraph();
+    else
+        m_content.endParagraph(m_groups.top().para, charFormat());
 }
 
 void RtfReader::finishFieldInstruction()
@@ -426,8 +481,8 @@ void RtfReader::finishPicture()
 {
     const QByteArray bytes = m_picture.fileBytes();
     RtfGroupState &state = m_groups.top();
-    if (bytes.isEmpty() || state.destination != Destination::Text)
-        return;
+    if (bytes.isEmpty() || state.destination != Destination::Text || state.footnote)
+        return; // a footnote keeps its text only
     QTextImageFormat format = pictureFormat(m_document, bytes, m_picture.displaySize());
     if (!state.linkTarget.isEmpty()) {
         format.setAnchor(true);

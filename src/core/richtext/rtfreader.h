@@ -3,6 +3,7 @@
 #include "richtext/rtfcolortable.h"
 #include "richtext/rtfcontentbuilder.h"
 #include "richtext/rtffonttable.h"
+#include "richtext/rtffootnotes.h"
 #include "richtext/rtfgroupstack.h"
 #include "richtext/rtflisttable.h"
 #include "richtext/rtfpicture.h"
@@ -29,10 +30,13 @@ public:
     explicit RtfReader(QTextDocument &document);
 
     bool read(const QByteArray &block);
+    // After a failed read: true when the only loss is formatting of groups nested past the limit.
+    bool onlyNestingCut() const;
 
 private:
     using Destination = RtfGroupState::Destination;
 
+    bool complete() const;
     void handle(const RtfToken &token, RtfLexer &lexer);
     void skipFlattened(const RtfToken &token, RtfLexer &lexer);
     void beginGroup();
@@ -45,6 +49,7 @@ private:
     void addBytes(const QByteArray &bytes);
     void flushBytes();
     void addText(const QString &text);
+    void addFootnoteMark(const QString &mark);
     QTextCharFormat charFormat() const;
     void endParagraph();
     void finishFieldInstruction();
@@ -58,6 +63,7 @@ private:
     RtfTableBuilder m_table;
     RtfContentBuilder m_content;
     RtfPicture m_picture;
+    RtfFootnotes m_footnotes;
     QString m_fieldInstruction;
     QByteArray m_bytes;  // text bytes not decoded yet
     int m_skipCount = 0; // bytes still to skip after \u

@@ -232,6 +232,7 @@ private Q_SLOTS:
     void keepsObjectRecords();
     void strayCharactersCannotBreakTheBlock();
     void peerReaderReadsOurRtf();
+    void writesListLabelsInPlainText();
 };
 
 void TestRichTextRoundTrip::editorDocumentsSurvive_data()
@@ -420,6 +421,15 @@ void TestRichTextRoundTrip::peerReaderReadsOurRtf()
     QVERIFY2(html.contains(u"https://www.example.com/"_s), qPrintable(html));
     for (const QString &text : {u"see "_s, u"caf&eacute; &euro; &alpha;"_s, u"before"_s, u"after"_s, u"<table"_s})
         QVERIFY2(html.contains(text), qPrintable(text + u" missing in\n"_s + html));
+}
+
+void TestRichTextRoundTrip::writesListLabelsInPlainText()
+{
+    QTextDocument document;
+    document.setHtml(u"<p>Boodschappen:</p><ul><li>brood</li><li>kaas<ul type=\"circle\"><li>jong</li></ul></li></ul>"
+                     "<ol><li>een</li><li>twee</li></ol><ol type=\"a\"><li>x</li></ol><p>klaar&nbsp;nu</p>"_s);
+    QCOMPARE(writePlainText(document),
+             u"Boodschappen:\n\u2022\tbrood\n\u2022\tkaas\n\t\u25E6\tjong\n1.\teen\n2.\ttwee\na.\tx\nklaar nu"_s);
 }
 
 LESLOPER_TEST_MAIN(TestRichTextRoundTrip)

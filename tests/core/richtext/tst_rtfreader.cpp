@@ -34,6 +34,7 @@ private Q_SLOTS:
     void readsWordProcessorOutput();
     void readsText_data();
     void readsText();
+    void marksFootnotesInSuperscript();
     void readsHyperlinkInstructions_data();
     void readsHyperlinkInstructions();
     void readsPictures_data();
@@ -122,6 +123,16 @@ void TestRtfReader::readsText_data()
     QTest::newRow("backslash line end is a paragraph") << QByteArray("{\\rtf1 a\\\r\nb}") << u"a\nb"_s;
     QTest::newRow("page break") << QByteArray("{\\rtf1 a\\page b}") << u"a\nb"_s;
     QTest::newRow("text outside the document group") << QByteArray(" x{\\rtf1 a}y") << u"a"_s;
+    QTest::newRow("footnote at the end")
+        << QByteArray("{\\rtf1 Tekst{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Noot.}verder\\par}")
+        << u"Tekst1verder\n1 Noot."_s;
+    QTest::newRow("footnotes numbered, their paragraphs joined")
+        << QByteArray("{\\rtf1 a\\chftn{\\footnote\\chftn x\\par y\\par}b\\chftn{\\footnote\\chftn z}}")
+        << u"a1b2\n1x\u2028y\n2z"_s;
+    QTest::newRow("footnote with a mark of its own") << QByteArray("{\\rtf1 a*{\\footnote * x}}") << u"a*\n* x"_s;
+    QTest::newRow("footnote in a table cell")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\intbl a\\chftn{\\footnote\\chftn n\\cell m}\\cell\\row\\pard b}")
+        << u"\na1\nb\n1n\u2028m"_s; // Qt keeps a block before a table
 }
 
 void TestRtfReader::readsText()
@@ -134,6 +145,22 @@ void TestRtfReader::readsText()
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         blocks << block.text();
     QCOMPARE(blocks.join(u'\n'), text);
+}
+
+void TestRtfReader::marksFootnotesInSuperscript()
+{
+    QTextDocument document;
+    QVERIFY(readRtf("{\\rtf1 a\\chftn{\\footnote\\chftn x}}", document));
+    QCOMPARE(document.toPlainText(), u"a1\n1x"_s);
+    // A cursor's character format is that of the character before it.
+    const auto alignmentBefore = [&document](int position) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(position);
+        return cursor.charFormat().verticalAlignment();
+    };
+    QCOMPARE(alignmentBefore(2), QTextCharFormat::AlignSuperScript);                                   // the reference
+    QCOMPARE(alignmentBefore(document.lastBlock().position() + 1), QTextCharFormat::AlignSuperScript); // its mark
+    QCOMPARE(alignmentBefore(document.lastBlock().position() + 2), QTextCharFormat::AlignNormal);
 }
 
 void TestRtfReader::readsHyperlinkInstructions_data()
@@ -223,7 +250,9 @@ void TestRtfReader::keepsTextPastTheNestingLimit()
     const qsizetype depth = 3000;
     const QByteArray rtf = "{\\rtf1 a" + QByteArray(depth, '{') + deepest + QByteArray(depth, '}') + "b}";
     QTextDocument document;
-    QVERIFY(!readRtf(rtf, document));
+    ReadShortfall shortfall = ReadShortfall::Damaged;
+    QVERIFY(!readRtf(rtf, document, &shortfall));
+    QCOMPARE(shortfall, ReadShortfall::NestingCut);
     QCOMPARE(document.toPlainText(), u"a"_s + text + u"b"_s);
 }
 
@@ -240,7 +269,9 @@ void TestRtfReader::keepsWhatWasReadBeforeDamage()
 {
     QFETCH(QByteArray, damage);
     QTextDocument document;
-    QVERIFY(!readRtf("{\\rtf1\\ansi Kept\\par " + damage, document));
+    ReadShortfall shortfall = ReadShortfall::NestingCut;
+    QVERIFY(!readRtf("{\\rtf1\\ansi Kept\\par " + damage, document, &shortfall));
+    QCOMPARE(shortfall, ReadShortfall::Damaged);
     QCOMPARE(document.begin().text(), u"Kept"_s);
 }
 
