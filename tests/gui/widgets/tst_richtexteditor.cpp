@@ -61,6 +61,8 @@ private Q_SLOTS:
     void savedFontStartsNewText();
     void emptiness_data();
     void emptiness();
+    void emptinessOfReadComments_data();
+    void emptinessOfReadComments();
     void newDocumentUsesItsColour();
     void backgroundComesWithEachDocument();
     void loadingStartsAFreshUndoHistory_data();
@@ -277,6 +279,28 @@ void TestRichTextEditor::emptiness()
     } else {
         cursor.insertText(content);
     }
+    QTEST(m_editor->isEmptyDocument(), "empty");
+}
+
+// Comments come from files: the rule must hold for what the readers make, not only for formats set here.
+void TestRichTextEditor::emptinessOfReadComments_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<bool>("isRtf");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("RVF empty line in Heading") << QByteArray("-8 1 3\r\n1 1 0 0 0 0\r\n\r\n") << false << false;
+    QTest::newRow("RVF empty line in Normal text") << QByteArray("-8 1 3\r\n0 1 0 0 0 0\r\n\r\n") << false << true;
+    QTest::newRow("RVF empty line in Keywords") << QByteArray("-8 1 3\r\n3 1 0 0 0 0\r\n\r\n") << false << false;
+    QTest::newRow("RTF empty bold blue line")
+        << QByteArray("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}\\pard\\b\\cf1\\par}") << true << false;
+    QTest::newRow("RTF empty line") << QByteArray("{\\rtf1\\pard\\par}") << true << true;
+}
+
+void TestRichTextEditor::emptinessOfReadComments()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(bool, isRtf);
+    m_editor->loadBlock(block, isRtf);
     QTEST(m_editor->isEmptyDocument(), "empty");
 }
 
