@@ -48,6 +48,45 @@ void forEachSelectedRun(QTextEdit *edit, const std::function<void(QTextCharForma
     cursor.endEditBlock();
 }
 
+// Takes a paragraph out of its list. Qt adds the list's indent to the paragraph's own when it does that, which
+// would leave it indented without a marker; the paragraph keeps its own indent instead.
+void removeFromList(QTextList *list, const QTextBlock &block)
+{
+    const int ownIndent = block.blockFormat().indent();
+    list->remove(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.setIndent(ownIndent);
+    QTextCursor(block).setBlockFormat(format);
+}
+
+// Ends the list at the selected paragraphs, as a word processor does: they lose their markers, the items
+// before them stay one list and the items after them go on as a new list of the same kind.
+void endListAtSelection(const QTextCursor &cursor, QTextList *list)
+{
+    const QTextDocument *document = cursor.document();
+    const int first = document->findBlock(cursor.selectionStart()).position();
+    const int last = document->findBlock(cursor.selectionEnd()).position();
+    const QTextListFormat format = list->format();
+    QList<QTextBlock> selected;
+    QList<QTextBlock> after;
+    for (int i = 0; i < list->count(); ++i) {
+        const QTextBlock item = list->item(i);
+        if (item.position() > last)
+            after << item;
+        else if (item.position() >= first)
+            selected << item;
+    }
+    // Qt deletes a list when its last item leaves it, which can only be the last one taken out here.
+    for (const QTextBlock &block : std::as_const(selected))
+        removeFromList(list, block);
+    if (after.isEmpty())
+        return;
+    // Moving an item into another list keeps its indent, unlike removing it.
+    QTextList *rest = QTextCursor(after.first()).createList(format);
+    for (qsizetype i = 1; i < after.size(); ++i)
+        rest->add(after[i]);
+}
+
 qreal sizeOf(const QTextCharFormat &format, const QTextDocument *document)
 {
     const qreal size = format.fontPointSize();
@@ -66,11 +105,7 @@ void toggleList(QTextEdit *edit, QTextListFormat::Style style)
     QTextCursor cursor = edit->textCursor();
     cursor.beginEditBlock();
     if (QTextList *list = cursor.currentList(); list && list->format().style() == style) {
-        for (int i = list->count() - 1; i >= 0; --i)
-            list->remove(list->item(i));
-        QTextBlockFormat format = cursor.blockFormat();
-        format.setIndent(0);
-        cursor.setBlockFormat(format);
+        endListAtSelection(cursor, list);
     } else {
         QTextListFormat format;
         format.setStyle(style);

@@ -23,6 +23,7 @@
 #include <QToolBar>
 
 using namespace Lesloper;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void savedFontStartsNewText();
     void emptiness_data();
     void emptiness();
+    void bulletsEndTheListAtTheItem_data();
+    void bulletsEndTheListAtTheItem();
     void emptinessOfReadComments_data();
     void emptinessOfReadComments();
     void newDocumentUsesItsColour();
@@ -280,6 +283,41 @@ void TestRichTextEditor::emptiness()
         cursor.insertText(content);
     }
     QTEST(m_editor->isEmptyDocument(), "empty");
+}
+
+void TestRichTextEditor::bulletsEndTheListAtTheItem_data()
+{
+    QTest::addColumn<int>("item");        // the item the caret is in when "Opsommingstekens" is clicked
+    QTest::addColumn<QString>("pattern"); // per paragraph: its list, lettered in order of appearance, or - for none
+    QTest::newRow("empty last item") << 3 << u"AAA-"_s;
+    QTest::newRow("middle item") << 1 << u"A-BB"_s;
+    QTest::newRow("first item") << 0 << u"-AAA"_s;
+}
+
+void TestRichTextEditor::bulletsEndTheListAtTheItem()
+{
+    QFETCH(int, item);
+    QFETCH(QString, pattern);
+    QTextCursor cursor(m_editor->document());
+    cursor.insertText(u"een\ntwee\ndrie\n"_s);
+    cursor.select(QTextCursor::Document);
+    area()->setTextCursor(cursor);
+    trigger(RichTextAction::ParaBullets);
+    QTextCursor caret(m_editor->document()->findBlockByNumber(item));
+    area()->setTextCursor(caret);
+    trigger(RichTextAction::ParaBullets);
+    QString found;
+    QList<const QTextList *> lists;
+    for (QTextBlock block = m_editor->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextList *list = block.textList();
+        if (list && !lists.contains(list))
+            lists << list;
+        found += list ? QChar(char16_t(u'A' + lists.indexOf(list))) : QChar(u'-');
+        if (!list)
+            QCOMPARE(block.blockFormat().indent(), 0); // no indent without a marker
+    }
+    QCOMPARE(found, pattern);
+    QVERIFY(!m_editor->action(RichTextAction::ParaBullets)->isChecked());
 }
 
 // Comments come from files: the rule must hold for what the readers make, not only for formats set here.
