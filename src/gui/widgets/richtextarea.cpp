@@ -1,14 +1,42 @@
 #include "widgets/richtextarea.h"
 
+#include "richtext/richtextproperties.h"
 #include "widgets/richtextcommands.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
 namespace Lesloper {
+
+namespace {
+
+bool isAtEndOfLink(const QTextCursor &cursor)
+{
+    if (cursor.hasSelection() || !cursor.charFormat().isAnchor())
+        return false;
+    if (cursor.atBlockEnd())
+        return true;
+    QTextCursor next = cursor;
+    next.movePosition(QTextCursor::NextCharacter);
+    return next.charFormat().anchorHref() != cursor.charFormat().anchorHref();
+}
+
+// What is typed after a link is ordinary text: it takes the characters' font but not the link, nor the
+// underline, colour and style that mark the link.
+QTextCharFormat withoutLink(QTextCharFormat format)
+{
+    for (const int property : {int(QTextFormat::IsAnchor), int(QTextFormat::AnchorHref), int(QTextFormat::AnchorName),
+                               int(QTextFormat::ForegroundBrush), int(QTextFormat::TextUnderlineStyle),
+                               int(QTextFormat::FontUnderline), int(RichTextProperty::StyleName)})
+        format.clearProperty(property);
+    return format;
+}
+
+} // namespace
 
 RichTextArea::RichTextArea(QWidget *parent) : QTextEdit(parent)
 {
@@ -27,6 +55,15 @@ void RichTextArea::mouseReleaseEvent(QMouseEvent *event)
         }
     }
     QTextEdit::mouseReleaseEvent(event);
+}
+
+void RichTextArea::keyPressEvent(QKeyEvent *event)
+{
+    const bool entersText = !event->text().isEmpty() && event->text().at(0).isPrint();
+    const bool endsParagraph = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if ((entersText || endsParagraph) && isAtEndOfLink(textCursor()))
+        setCurrentCharFormat(withoutLink(textCursor().charFormat()));
+    QTextEdit::keyPressEvent(event);
 }
 
 void RichTextArea::mouseMoveEvent(QMouseEvent *event)

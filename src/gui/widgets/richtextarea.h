@@ -5,7 +5,7 @@
 namespace Lesloper {
 
 // The editing surface of the rich-text editor. Beyond QTextEdit it follows a hyperlink on a click with
-// Ctrl held, and accepts dropped or pasted pictures, picture files and web addresses.
+// Ctrl held, types plain text after a link, and accepts dropped or pasted pictures, picture files and web addresses.
 class RichTextArea : public QTextEdit
 {
     Q_OBJECT
@@ -17,6 +17,7 @@ Q_SIGNALS:
     void linkFollowed(const QString &address);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void emptiness();
     void bulletsEndTheListAtTheItem_data();
     void bulletsEndTheListAtTheItem();
+    void typingAfterALinkIsPlain_data();
+    void typingAfterALinkIsPlain();
     void emptinessOfReadComments_data();
     void emptinessOfReadComments();
     void newDocumentUsesItsColour();
@@ -318,6 +320,49 @@ void TestRichTextEditor::bulletsEndTheListAtTheItem()
     }
     QCOMPARE(found, pattern);
     QVERIFY(!m_editor->action(RichTextAction::ParaBullets)->isChecked());
+}
+
+void TestRichTextEditor::typingAfterALinkIsPlain_data()
+{
+    QTest::addColumn<QString>("keys"); // typed after moving the caret; \n is Enter
+    QTest::addColumn<int>("caret");    // where the caret goes: -1 for the end
+    QTest::addColumn<bool>("isLink");  // whether the typed text is part of the link
+    QTest::newRow("typed at the end") << u"xy"_s << -1 << false;
+    QTest::newRow("Enter at the end, then typed") << u"\nxy"_s << -1 << false;
+    QTest::newRow("typed inside the link") << u"xy"_s << 6 << true;
+}
+
+void TestRichTextEditor::typingAfterALinkIsPlain()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, caret);
+    QFETCH(bool, isLink);
+    QTextCursor cursor(m_editor->document());
+    cursor.insertText(u"zie "_s);
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(u"https://x.nl/"_s);
+    link.setFontUnderline(true);
+    link.setForeground(QColor(Qt::blue));
+    link.setProperty(RichTextProperty::StyleName, u"Jump 1"_s);
+    cursor.insertText(u"hier"_s, link);
+    if (caret >= 0)
+        cursor.setPosition(caret);
+    area()->setTextCursor(cursor);
+    for (const QChar key : keys) {
+        if (key == u'\n')
+            QTest::keyClick(area(), Qt::Key_Return);
+        else
+            QTest::keyClicks(area(), QString(key));
+    }
+    const int typed = m_editor->document()->toPlainText().indexOf(u"xy"_s);
+    QVERIFY(typed > 0);
+    QTextCursor check(m_editor->document());
+    check.setPosition(typed + 1);
+    const QTextCharFormat format = check.charFormat();
+    QCOMPARE(format.isAnchor(), isLink);
+    QCOMPARE(format.fontUnderline(), isLink);
+    QCOMPARE(format.hasProperty(RichTextProperty::StyleName), isLink);
 }
 
 // Comments come from files: the rule must hold for what the readers make, not only for formats set here.
