@@ -1,12 +1,59 @@
 #include "mainwindow/commentview.h"
 
+#include <QImage>
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cmath>
 #include <memory>
 
 namespace Lesloper {
+
+namespace {
+
+// The size a picture was read at, kept on the shown copy so that a wider panel can give it back.
+constexpr int NaturalPictureSize = QTextFormat::UserProperty + 0x6C00;
+
+QSizeF naturalSize(const QTextImageFormat &format, const QTextDocument &document)
+{
+    const QVariant kept = format.property(NaturalPictureSize);
+    if (kept.isValid())
+        return kept.toSizeF();
+    if (format.width() > 0 && format.height() > 0)
+        return QSizeF(format.width(), format.height());
+    return document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>().size();
+}
+
+// Pictures wider than the panel are shown scaled down to its width, keeping their proportions; the comment
+// itself is not changed, only the copy the panel shows.
+void fitPictures(QTextDocument &document, qreal width)
+{
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto run = block.begin(); !run.atEnd(); ++run) {
+            const QTextFragment fragment = run.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const QSizeF natural = naturalSize(format, document);
+            if (natural.isEmpty())
+                continue;
+            const QSizeF shown = natural.width() > width ? natural * (width / natural.width()) : natural;
+            if (QSizeF(format.width(), format.height()) == shown)
+                continue;
+            format.setProperty(NaturalPictureSize, natural);
+            format.setWidth(shown.width());
+            format.setHeight(shown.height());
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+}
+
+} // namespace
 
 CommentView::CommentView(QWidget *parent) : QTextEdit(parent)
 {
@@ -37,9 +84,16 @@ int CommentView::documentHeight(int viewWidth)
 int CommentView::measure(QTextDocument &document, int viewWidth)
 {
     document.setTextWidth(qMax(1, viewWidth - 2 * frameWidth()));
+    fitPictures(document, qMax<qreal>(1, document.textWidth() - 2 * document.documentMargin()));
     m_measuredHeight = static_cast<int>(std::ceil(document.size().height()));
     m_measuredWidth = viewWidth;
     return m_measuredHeight;
+}
+
+void CommentView::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    fitPictures(*document(), qMax<qreal>(1, document()->textWidth() - 2 * document()->documentMargin()));
 }
 
 void CommentView::mouseMoveEvent(QMouseEvent *event)

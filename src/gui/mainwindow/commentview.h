@@ -5,7 +5,7 @@
 namespace Lesloper {
 
 // The read-only comment panel (Richedit5). A click on a hyperlink reports the link's target exactly as
-// stored; nothing opens while a comment loads.
+// stored; nothing opens while a comment loads. Pictures wider than the panel are shown at its width.
 class CommentView : public QTextEdit
 {
     Q_OBJECT
@@ -24,6 +24,7 @@ Q_SIGNALS:
     void jump(const QString &target);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

@@ -5,6 +5,8 @@
 #include "mainwindow/headerpanel.h"
 #include "mainwindow/studentlistinput.h"
 #include "mainwindow/studentview.h"
+#include "richtext/pictures.h"
+#include "richtext/richtext.h"
 #include "util/formfixture.h"
 #include "util/testmain.h"
 
@@ -12,8 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -92,6 +97,7 @@ private Q_SLOTS:
     void hyperlinkOpensOncePerSecond();
     void commentPanelFollowsSelection();
     void tallCommentIsLimited();
+    void widePictureFitsThePanel();
     void listBackgroundStrip();
     void background_data();
     void background();
@@ -372,6 +378,52 @@ void TestStudentView::tallCommentIsLimited()
     const int title = f.form->findChild<QLabel *>(u"Label11"_s)->sizeHint().height();
     const int topBand = f.form->findChild<QWidget *>(u"PaintBox7"_s)->height();
     QCOMPARE(f.form->findChild<QWidget *>(u"Panel3"_s)->height(), listPanel - title - topBand);
+}
+
+void TestStudentView::widePictureFitsThePanel()
+{
+    tRVF stored;
+    startOnMainGuide({}, [&stored](tstartplanning &guide) {
+        QImage wide(3000, 300, QImage::Format_RGB32);
+        wide.fill(Qt::darkGreen);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        wide.save(&buffer, "PNG");
+        QTextDocument comment;
+        QTextCursor cursor(&comment);
+        cursor.insertText(u"Kijk:"_s);
+        cursor.insertImage(pictureFormat(comment, png));
+        stored = writeRvf(comment);
+        tstarter *item = addItem(guide, u"Breed"_s, kindNone);
+        item->hasComment = true;
+        item->comment = stored;
+    });
+    FormFixture &f = *m_fixture;
+    f.select(u"Breed"_s);
+    CommentView *view = f.form->pages().studentView()->commentView();
+    const auto shownPicture = [view] {
+        for (auto run = view->document()->firstBlock().begin(); !run.atEnd(); ++run) {
+            if (run.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat format = run.fragment().charFormat().toImageFormat();
+                return QSizeF(format.width(), format.height());
+            }
+        }
+        return QSizeF();
+    };
+    const auto check = [&] {
+        const QSizeF shown = shownPicture();
+        QVERIFY2(shown.width() <= view->viewport()->width(), qPrintable(QString::number(shown.width())));
+        QVERIFY(shown.width() > view->viewport()->width() / 2);
+        QCOMPARE(qRound(shown.width() / shown.height()), 10);
+        QVERIFY(view->horizontalScrollBar()->maximum() == 0 || !view->horizontalScrollBar()->isVisible());
+    };
+    check();
+    f.form->resize(f.form->width() - 200, f.form->height());
+    QCoreApplication::processEvents();
+    check();
+    QCOMPARE(f.form->currentGuide().root->children.back()->comment,
+             std::optional<QByteArray>(stored)); // the stored comment is left as it was
 }
 
 void TestStudentView::listBackgroundStrip()
