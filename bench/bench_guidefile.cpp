@@ -1,7 +1,7 @@
 // Loads and saves a large guide and compares both with moving the same bytes without parsing: a guide of
 // 20,000 items five levels deep, each with a 2 KiB comment and ten file names, and four full-HD bitmaps.
 // Goals: load at most 2x the plain read, save at most 1.5x the plain atomic write, peak memory at most
-// the file size plus 80 MiB.
+// the file size plus 80 MiB, also for `lesloper-tool dump` of the same file (run as its own process).
 #include "document/atomicsave.h"
 #include "document/guidefile.h"
 #include "document/notifier.h"
@@ -9,10 +9,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -139,6 +141,18 @@ double peakMemoryMiB()
     return -1;
 }
 
+// Peak resident memory of lesloper-tool dump on the file, its output thrown away.
+double dumpPeakMemoryMiB(const QString &path)
+{
+    QProcess tool;
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    tool.start(QStringLiteral(LESLOPER_TOOL_PATH), {QStringLiteral("dump"), path});
+    check(tool.waitForFinished(-1) && tool.exitCode() == 0, QStringLiteral("lesloper-tool dump failed"));
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
 void resetPeakMemory()
 {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
@@ -185,12 +199,16 @@ int main()
         },
         [&] { loaded = GuideLoadResult(); });
     const double loadPeak = peakMemoryMiB();
+    loaded = GuideLoadResult();
+    const double dumpPeak = dumpPeakMemoryMiB(path);
     const double fileMiB = size / (1024.0 * 1024.0);
     std::printf("guide file             %10.1f MiB (%d items, depth %d)\n", fileMiB, itemCount, depth);
     printComparison("load", "plain read", load, plainRead, 2.0);
     printComparison("save", "plain atomic write", save, plainWrite, 1.5);
     std::printf("peak memory, saving    %10.1f MiB (file + %.1f MiB)\n", savePeak, savePeak - fileMiB);
     std::printf("peak memory, loading   %10.1f MiB (file + %.1f MiB)\n", loadPeak, loadPeak - fileMiB);
+    std::printf("peak memory, dump      %10.1f MiB (file + %.1f MiB, goal <= file + 80)\n", dumpPeak,
+                dumpPeak - fileMiB);
     const double peak = std::max(savePeak, loadPeak);
     std::printf("peak memory            %10.1f MiB (file + %.1f MiB, goal <= file + 80)\n", peak, peak - fileMiB);
     return 0;

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstdio>
+
 namespace Lesloper {
 
 namespace {
@@ -37,14 +39,11 @@ QJsonObject fontObject(const FontRecord &font)
             {QStringLiteral("colour"), font.colour}};
 }
 
-QJsonObject itemObject(const tstarter &item)
+// Every stored field of an item; its children are streamed after them.
+QJsonObject itemFields(const tstarter &item)
 {
-    QJsonArray children;
-    for (const auto &child : item.children)
-        children.append(itemObject(*child));
     return {
         {QStringLiteral("caption"), item.caption},
-        {QStringLiteral("children"), children},
         {QStringLiteral("commentIsRtf"), item.commentIsRtf},
         {QStringLiteral("comment"), bytesSummary(item.comment)},
         {QStringLiteral("kind"), item.kind},
@@ -132,7 +131,8 @@ QJsonObject headerObject(const tstartplanning &g)
     };
 }
 
-QJsonObject guideObject(const tstartplanning &g)
+// Every stored field of the guide; the root item is streamed after them.
+QJsonObject guideFields(const tstartplanning &g)
 {
     QJsonObject object = headerObject(g);
     QJsonArray rights;
@@ -140,7 +140,6 @@ QJsonObject guideObject(const tstartplanning &g)
         rights.append(right);
     const QJsonObject rest{
         {QStringLiteral("fileName"), g.fileName},
-        {QStringLiteral("root"), itemObject(*g.root)},
         {QStringLiteral("listPanelWidth"), g.listPanelWidth},
         {QStringLiteral("leftBandWidth"), g.leftBandWidth},
         {QStringLiteral("gapColumnWidth"), g.gapColumnWidth},
@@ -169,6 +168,51 @@ QJsonObject guideObject(const tstartplanning &g)
     return object;
 }
 
+// Writes the JSON as it is made, so that a guide of many items is never held as one tree of JSON values
+// nor as one text: memory stays at the loaded guide plus one item's fields.
+class JsonStream
+{
+public:
+    ~JsonStream() { flush(); }
+
+    // The object's members without its closing brace, so that a large member can follow.
+    void openObject(const QJsonObject &fields)
+    {
+        QByteArray bytes = QJsonDocument(fields).toJson(QJsonDocument::Compact);
+        bytes.chop(1);
+        write(bytes);
+    }
+    void write(const QByteArray &bytes)
+    {
+        m_buffer += bytes;
+        if (m_buffer.size() >= 1 << 16)
+            flush();
+    }
+
+    void item(const tstarter &item)
+    {
+        openObject(itemFields(item));
+        write(",\"children\":[");
+        bool first = true;
+        for (const auto &child : item.children) {
+            if (!first)
+                write(",");
+            first = false;
+            this->item(*child);
+        }
+        write("]}");
+    }
+
+private:
+    void flush()
+    {
+        std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), stdout);
+        m_buffer.clear();
+    }
+
+    QByteArray m_buffer;
+};
+
 int dump(const QStringList &arguments)
 {
     if (arguments.size() != 1)
@@ -179,9 +223,13 @@ int dump(const QStringList &arguments)
         printError(result.error + QLatin1Char('\n'));
         return 1;
     }
-    QJsonObject object = guideObject(*result.guide);
-    object.insert(QStringLiteral("warnings"), notifier.texts);
-    printOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+    QJsonObject fields = guideFields(*result.guide);
+    fields.insert(QStringLiteral("warnings"), notifier.texts);
+    JsonStream out;
+    out.openObject(fields);
+    out.write(",\"root\":");
+    out.item(*result.guide->root);
+    out.write("}\n");
     return 0;
 }
 

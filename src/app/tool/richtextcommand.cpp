@@ -29,7 +29,7 @@ int richText(const QStringList &arguments)
     const QByteArray block = file.readAll();
     QTextDocument document;
     ReadShortfall shortfall = ReadShortfall::Damaged;
-    const bool complete = readRichText(block, document, &shortfall);
+    const bool complete = readRichText(block, document, shortfall);
     if (!complete && shortfall == ReadShortfall::NestingCut)
         printError(QStringLiteral("%1: %2\n").arg(input, describeShortfall(shortfall)));
     else if (!complete)

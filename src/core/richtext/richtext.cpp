@@ -57,7 +57,13 @@ QString describeShortfall(ReadShortfall shortfall)
     return QStringLiteral("Een deel van de tekst is niet te lezen.");
 }
 
-bool readRichText(const QByteArray &block, QTextDocument &document, ReadShortfall *shortfall)
+bool readRichText(const QByteArray &block, QTextDocument &document)
+{
+    ReadShortfall ignored;
+    return readRichText(block, document, ignored);
+}
+
+bool readRichText(const QByteArray &block, QTextDocument &document, ReadShortfall &shortfall)
 {
     switch (detectRichTextFormat(block)) {
     case RichTextFormat::Empty:
@@ -66,8 +72,7 @@ bool readRichText(const QByteArray &block, QTextDocument &document, ReadShortfal
     case RichTextFormat::Rvf:
         if (readRvf(block, document))
             return true;
-        if (shortfall)
-            *shortfall = ReadShortfall::Damaged;
+        shortfall = ReadShortfall::Damaged;
         return false;
     case RichTextFormat::Rtf:
         return readRtf(block, document, shortfall);
@@ -78,8 +83,7 @@ bool readRichText(const QByteArray &block, QTextDocument &document, ReadShortfal
     document.clear();
     const QString utf8 = QString::fromUtf8(block);
     document.setPlainText(utf8.contains(QChar::ReplacementCharacter) ? decodeWindows1252(block) : utf8);
-    if (shortfall)
-        *shortfall = ReadShortfall::Damaged;
+    shortfall = ReadShortfall::Damaged;
     return false;
 }
 

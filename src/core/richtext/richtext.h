@@ -24,15 +24,17 @@ enum class ReadShortfall {
 QString describeShortfall(ReadShortfall shortfall);
 
 // The readers fill the document with what they can read. They return false when part of the block
-// could not be read, and then say why in shortfall if given. They never throw.
+// could not be read, and then say why in shortfall where asked. They never throw.
 bool readRvf(const QByteArray &block, QTextDocument &document);
-bool readRtf(const QByteArray &block, QTextDocument &document, ReadShortfall *shortfall = nullptr);
+bool readRtf(const QByteArray &block, QTextDocument &document);
+bool readRtf(const QByteArray &block, QTextDocument &document, ReadShortfall &shortfall);
 // readRvf for blocks that were written against another style sheet and may not carry their own styles, such
 // as the editor window's (editorWindowStyleSheet() in richtext/rvfstylesheet.h). readRvf uses the comment
 // editor's sheet.
 bool readRvf(const QByteArray &block, QTextDocument &document, const RvfStyleSheet &styles);
 // Detects the format first; an empty block gives an empty document.
-bool readRichText(const QByteArray &block, QTextDocument &document, ReadShortfall *shortfall = nullptr);
+bool readRichText(const QByteArray &block, QTextDocument &document);
+bool readRichText(const QByteArray &block, QTextDocument &document, ReadShortfall &shortfall);
 
 QByteArray writeRvf(const QTextDocument &document);
 QByteArray writeRtf(const QTextDocument &document);

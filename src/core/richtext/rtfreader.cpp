@@ -63,7 +63,13 @@ bool endsFootnoteParagraph(const QByteArray &word)
 
 } // namespace
 
-bool readRtf(const QByteArray &block, QTextDocument &document, ReadShortfall *shortfall)
+bool readRtf(const QByteArray &block, QTextDocument &document)
+{
+    ReadShortfall ignored;
+    return readRtf(block, document, ignored);
+}
+
+bool readRtf(const QByteArray &block, QTextDocument &document, ReadShortfall &shortfall)
 {
     document.clear();
     if (block.isEmpty())
@@ -72,8 +78,7 @@ bool readRtf(const QByteArray &block, QTextDocument &document, ReadShortfall *sh
     RtfReader reader(document);
     if (reader.read(block))
         return true;
-    if (shortfall)
-        *shortfall = reader.onlyNestingCut() ? ReadShortfall::NestingCut : ReadShortfall::Damaged;
+    shortfall = reader.onlyNestingCut() ? ReadShortfall::NestingCut : ReadShortfall::Damaged;
     return false;
 }
 

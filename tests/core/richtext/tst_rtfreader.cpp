@@ -251,7 +251,7 @@ void TestRtfReader::keepsTextPastTheNestingLimit()
     const QByteArray rtf = "{\\rtf1 a" + QByteArray(depth, '{') + deepest + QByteArray(depth, '}') + "b}";
     QTextDocument document;
     ReadShortfall shortfall = ReadShortfall::Damaged;
-    QVERIFY(!readRtf(rtf, document, &shortfall));
+    QVERIFY(!readRtf(rtf, document, shortfall));
     QCOMPARE(shortfall, ReadShortfall::NestingCut);
     QCOMPARE(document.toPlainText(), u"a"_s + text + u"b"_s);
 }
@@ -270,7 +270,7 @@ void TestRtfReader::keepsWhatWasReadBeforeDamage()
     QFETCH(QByteArray, damage);
     QTextDocument document;
     ReadShortfall shortfall = ReadShortfall::NestingCut;
-    QVERIFY(!readRtf("{\\rtf1\\ansi Kept\\par " + damage, document, &shortfall));
+    QVERIFY(!readRtf("{\\rtf1\\ansi Kept\\par " + damage, document, shortfall));
     QCOMPARE(shortfall, ReadShortfall::Damaged);
     QCOMPARE(document.begin().text(), u"Kept"_s);
 }
