@@ -1,7 +1,7 @@
 // Writes and reads a text-heavy rich-text document of about 5 MiB in each format: paragraphs of prose with
 // bold and italic words, a link in every tenth paragraph and a heading every fiftieth. Prints the block size
 // and the median of five runs for writing (document to bytes) and reading (bytes to document). Then reads one
-// paragraph of 50,000 and of 500,000 one-letter runs in each format, once each.
+// paragraph of 50,000 and of 500,000 one-letter runs in each format, the median of five runs each.
 #include "richtext/richtext.h"
 
 #include <QElapsedTimer>
@@ -111,11 +111,11 @@ void measureRuns(const char *name, QByteArray (*make)(int), bool (*read)(const Q
     double previous = 0;
     for (int runCount : {50000, 500000}) {
         const QByteArray block = make(runCount);
-        QTextDocument target;
-        QElapsedTimer timer;
-        timer.start();
-        const bool complete = read(block, target);
-        const double ms = timer.nsecsElapsed() / 1e6;
+        bool complete = true;
+        const double ms = medianMilliseconds([&] {
+            QTextDocument target;
+            complete = read(block, target) && complete;
+        });
         std::printf("%-4s %7d runs in one paragraph  read %8.1f ms%s%s\n", name, runCount, ms,
                     previous > 0
                         ? qPrintable(QStringLiteral("  (%1 times the time of a tenth)").arg(ms / previous, 0, 'f', 1))
