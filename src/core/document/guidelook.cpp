@@ -1,5 +1,7 @@
 #include "document/guidelook.h"
 
+#include <utility>
+
 namespace Lesloper {
 
 namespace {

@@ -14,6 +14,7 @@ class QCheckBox;
 class QDateTimeEdit;
 class QFrame;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;

@@ -22,6 +22,9 @@
 #include <QTreeView>
 #include <QUndoStack>
 
+#include <tuple>
+#include <utility>
+
 namespace Lesloper {
 
 namespace {

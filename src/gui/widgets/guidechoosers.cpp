@@ -4,34 +4,23 @@
 #include "widgets/dialogbuttons.h"
 #include "widgets/guidestyle.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
-#include <QFontDialog>
-#include <QLabel>
+#include <QFontComboBox>
+#include <QFormLayout>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace Lesloper {
 
 namespace {
 
-// The font dialog lists point sizes; guides mostly store pixel heights.
-QFont shownFont(const FontRecord &record)
+QCheckBox *styleBox(const QString &text, const QString &name, QWidget *parent)
 {
-    QFont font = toQFont(record);
-    if (font.pixelSize() > 0)
-        font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
-    return font;
-}
-
-FontRecord recordOf(const QFont &font, qint32 pitch)
-{
-    FontRecord record;
-    record.name = font.family();
-    record.style = (font.bold() ? FontRecord::Bold : 0) | (font.italic() ? FontRecord::Italic : 0) |
-                   (font.underline() ? FontRecord::Underline : 0) | (font.strikeOut() ? FontRecord::StrikeOut : 0);
-    record.height = heightFromPoints(qRound(font.pointSizeF()));
-    record.pitch = pitch;
-    return record;
+    auto *box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    return box;
 }
 
 } // namespace
@@ -42,38 +31,74 @@ Colour storedColour(const QColor &colour)
 }
 
 FontColourDialog::FontColourDialog(QWidget *parent)
-    : QDialog(parent), m_fonts(new QFontDialog(this)), m_swatch(new QWidget(this))
+    : QDialog(parent), m_family(new QFontComboBox(this)), m_size(new QSpinBox(this)),
+      m_bold(styleBox(QStringLiteral("Vet"), QStringLiteral("FontBold"), this)),
+      m_italic(styleBox(QStringLiteral("Cursief"), QStringLiteral("FontItalic"), this)),
+      m_underline(styleBox(QStringLiteral("Onderstreept"), QStringLiteral("FontUnderline"), this)),
+      m_strikeOut(styleBox(QStringLiteral("Doorgehaald"), QStringLiteral("FontStrikeOut"), this)),
+      m_swatch(new QWidget(this))
 {
     setObjectName(QStringLiteral("FontDialog1"));
     setWindowTitle(QStringLiteral("Lettertype"));
-    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    m_fonts->setWindowFlags(Qt::Widget);
-    auto *colourButton = new QPushButton(QStringLiteral("Kleur..."), this);
-    colourButton->setObjectName(QStringLiteral("fontColourButton"));
+    m_family->setObjectName(QStringLiteral("FontName"));
+    m_size->setObjectName(QStringLiteral("FontSize"));
+    m_size->setRange(1, 200);
     m_swatch->setFixedSize(40, 20);
+    auto *colourButton = new QPushButton(QStringLiteral("Kleur..."), this);
+    colourButton->setObjectName(QStringLiteral("FontColour"));
+    colourButton->setAutoDefault(false);
     connect(colourButton, &QPushButton::clicked, this, &FontColourDialog::chooseColour);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Lettertype"), m_family);
+    form->addRow(QStringLiteral("Grootte (punten)"), m_size);
+    auto *styles = new QHBoxLayout;
+    for (QCheckBox *box : {m_bold, m_italic, m_underline, m_strikeOut})
+        styles->addWidget(box);
+    form->addRow(QStringLiteral("Stijl"), styles);
     auto *colourRow = new QHBoxLayout;
-    colourRow->addWidget(new QLabel(QStringLiteral("Kleur"), this));
     colourRow->addWidget(m_swatch);
     colourRow->addWidget(colourButton);
     colourRow->addStretch();
+    form->addRow(QStringLiteral("Kleur"), colourRow);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_fonts);
-    layout->addLayout(colourRow);
+    layout->addLayout(form);
     layout->addLayout(cancelOkButtons(*this));
 }
 
 void FontColourDialog::setFontRecord(const FontRecord &font)
 {
     m_given = font;
-    m_fonts->setCurrentFont(shownFont(font));
+    const QFont shown = toQFont(font);
+    m_family->setCurrentFont(shown);
+    // The dialog speaks in points; guides mostly store pixel heights at 96 pixels per inch.
+    m_size->setValue(shown.pixelSize() > 0 ? qMax(1, qRound(shown.pixelSize() * 72.0 / 96.0)) : shown.pointSize());
+    m_bold->setChecked(font.isBold());
+    m_italic->setChecked(font.isItalic());
+    m_underline->setChecked(font.isUnderline());
+    m_strikeOut->setChecked(font.isStrikeOut());
     setColour(font.colour);
+    m_shown = chosenFont();
+}
+
+QFont FontColourDialog::chosenFont() const
+{
+    QFont font(m_family->currentFont().family(), m_size->value());
+    font.setBold(m_bold->isChecked());
+    font.setItalic(m_italic->isChecked());
+    font.setUnderline(m_underline->isChecked());
+    font.setStrikeOut(m_strikeOut->isChecked());
+    return font;
 }
 
 FontRecord FontColourDialog::fontRecord() const
 {
-    FontRecord record =
-        m_fonts->currentFont() == shownFont(m_given) ? m_given : recordOf(m_fonts->currentFont(), m_given.pitch);
+    FontRecord record = m_given;
+    if (const QFont font = chosenFont(); font != m_shown) {
+        record.name = font.family();
+        record.style = (font.bold() ? FontRecord::Bold : 0) | (font.italic() ? FontRecord::Italic : 0) |
+                       (font.underline() ? FontRecord::Underline : 0) | (font.strikeOut() ? FontRecord::StrikeOut : 0);
+        record.height = heightFromPoints(font.pointSize());
+    }
     record.colour = m_colour;
     return record;
 }
@@ -91,27 +116,42 @@ void FontColourDialog::chooseColour()
         setColour(storedColour(chosen));
 }
 
-GuideChoosers::GuideChoosers(QWidget *owner)
-    : QObject(owner), m_colours(new QColorDialog(owner)), m_fonts(new FontColourDialog(owner))
+GuideChoosers::GuideChoosers(QWidget *owner) : QObject(owner), m_owner(owner) {}
+
+// Both are made at first use: the font list costs time that the program's start should not pay.
+QColorDialog *GuideChoosers::colourDialog()
 {
-    m_colours->setObjectName(QStringLiteral("ColorDialog1"));
-    m_colours->setOption(QColorDialog::DontUseNativeDialog);
+    if (!m_colours) {
+        m_colours = new QColorDialog(m_owner);
+        m_colours->setObjectName(QStringLiteral("ColorDialog1"));
+        m_colours->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    return m_colours;
+}
+
+FontColourDialog *GuideChoosers::fontDialog()
+{
+    if (!m_fonts)
+        m_fonts = new FontColourDialog(m_owner);
+    return m_fonts;
 }
 
 std::optional<Colour> GuideChoosers::chooseColour(Colour current)
 {
-    m_colours->setCurrentColor(colourFromStored(current, ColourOwner::Guide));
-    if (m_colours->exec() != QDialog::Accepted)
+    QColorDialog *dialog = colourDialog();
+    dialog->setCurrentColor(colourFromStored(current, ColourOwner::Guide));
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    return storedColour(m_colours->selectedColor());
+    return storedColour(dialog->selectedColor());
 }
 
 std::optional<FontRecord> GuideChoosers::chooseFont(const FontRecord &current)
 {
-    m_fonts->setFontRecord(current);
-    if (m_fonts->exec() != QDialog::Accepted)
+    FontColourDialog *dialog = fontDialog();
+    dialog->setFontRecord(current);
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    return m_fonts->fontRecord();
+    return dialog->fontRecord();
 }
 
 } // namespace Lesloper

@@ -7,9 +7,11 @@
 
 #include <optional>
 
+class QCheckBox;
 class QColor;
 class QColorDialog;
-class QFontDialog;
+class QFontComboBox;
+class QSpinBox;
 class QWidget;
 
 namespace Lesloper {
@@ -26,19 +28,28 @@ public:
     explicit FontColourDialog(QWidget *parent = nullptr);
 
     void setFontRecord(const FontRecord &font);
-    // The record it was given when nothing was changed, so that an unchanged font keeps its stored values.
+    // The record it was given when the font was left alone, so that it keeps its stored values; a font
+    // chosen here gets the pixel height of its point size.
     FontRecord fontRecord() const;
 
-    QFontDialog *fontChooser() const { return m_fonts; }
+    QFontComboBox *family() const { return m_family; }
+    QSpinBox *pointSize() const { return m_size; }
     Colour colour() const { return m_colour; }
     void setColour(Colour colour);
 
 private:
+    QFont chosenFont() const;
     void chooseColour();
 
-    QFontDialog *m_fonts;
+    QFontComboBox *m_family;
+    QSpinBox *m_size;
+    QCheckBox *m_bold;
+    QCheckBox *m_italic;
+    QCheckBox *m_underline;
+    QCheckBox *m_strikeOut;
     QWidget *m_swatch;
     FontRecord m_given;
+    QFont m_shown;
     Colour m_colour = clWindowText;
 };
 
@@ -53,12 +64,13 @@ public:
     std::optional<Colour> chooseColour(Colour current);
     std::optional<FontRecord> chooseFont(const FontRecord &current);
 
-    QColorDialog *colourDialog() const { return m_colours; }
-    FontColourDialog *fontDialog() const { return m_fonts; }
+    QColorDialog *colourDialog();
+    FontColourDialog *fontDialog();
 
 private:
-    QColorDialog *m_colours;
-    FontColourDialog *m_fonts;
+    QWidget *m_owner;
+    QColorDialog *m_colours = nullptr;
+    FontColourDialog *m_fonts = nullptr;
 };
 
 } // namespace Lesloper

@@ -231,7 +231,7 @@ void TestLookCommands::popupEntriesChangeTheGuide()
         answerColour(QColor(0x12, 0x34, 0x56));
     } else if (answer == u"font"_s) {
         answerNextDialog<FontColourDialog>([](FontColourDialog &dialog) {
-            dialog.fontChooser()->setCurrentFont(QFont(u"Liberation Mono"_s, 12));
+            dialog.family()->setCurrentFont(QFont(u"Liberation Mono"_s));
             dialog.accept();
         });
     } else {
