@@ -68,6 +68,18 @@ void LookCommands::setupHeaderMenu()
                  QStringLiteral("Beeld") + QLatin1String(side) + u'1', [this, place] { editPicture(place); });
     }
     setupClockMenu();
+    setupLinesMenu();
+    addEntry(menu, QStringLiteral("Teksten centreren"), QStringLiteral("Tekstencentreren1"), [this] {
+        change(
+            QStringLiteral("Teksten centreren"),
+            [](GuideLook &look) { look.centerHeaderLines = !look.centerHeaderLines; }, &GuideDisplay::prepform);
+    })->setCheckable(true);
+    attach(menu, m_parts.pages.header());
+}
+
+void LookCommands::setupLinesMenu()
+{
+    QMenu *menu = m_headerMenu;
     const std::tuple<const char *, QString GuideLook::*, FontRecord GuideLook::*> lines[] = {
         {"eerste", &GuideLook::line1Text, &GuideLook::line1Font},
         {"tweede", &GuideLook::line2Text, &GuideLook::line2Font},
@@ -83,12 +95,6 @@ void LookCommands::setupHeaderMenu()
         addEntry(menu, caption, QStringLiteral("Font%1regel1").arg(QLatin1String(ordinal)),
                  [this, caption, font] { changeFont(caption, font); });
     }
-    addEntry(menu, QStringLiteral("Teksten centreren"), QStringLiteral("Tekstencentreren1"), [this] {
-        change(
-            QStringLiteral("Teksten centreren"),
-            [](GuideLook &look) { look.centerHeaderLines = !look.centerHeaderLines; }, &GuideDisplay::prepform);
-    })->setCheckable(true);
-    attach(menu, m_parts.pages.header());
 }
 
 void LookCommands::setupClockMenu()

@@ -57,6 +57,7 @@ Q_SIGNALS:
 private:
     void setupHeaderMenu();
     void setupClockMenu();
+    void setupLinesMenu();
     void setupTitleMenu();
     void setupItemListMenu();
     void setupBackgroundMenu();
