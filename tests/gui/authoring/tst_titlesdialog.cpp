@@ -151,9 +151,9 @@ void TestTitlesDialog::removeButtonsShowFilledSlots()
     auto *removeLeft = control<QPushButton>(dialog, "Button1");
     auto *removeMiddle = control<QPushButton>(dialog, "Button2");
     auto *removeBackground = control<QPushButton>(dialog, "Button4");
-    QVERIFY(removeLeft->isVisibleTo(&dialog));
-    QVERIFY(!removeMiddle->isVisibleTo(&dialog));
-    QVERIFY(!removeBackground->isVisibleTo(&dialog));
+    QVERIFY(!removeLeft->isHidden());
+    QVERIFY(removeMiddle->isHidden());
+    QVERIFY(removeBackground->isHidden());
 
     // A cancelled or unusable file keeps the slot as it was.
     control<QPushButton>(dialog, "BitBtn1")->click();
@@ -163,11 +163,11 @@ void TestTitlesDialog::removeButtonsShowFilledSlots()
     control<QPushButton>(dialog, "BitBtn5")->click();
     QCOMPARE(asked, (QList<PicturePlace>{PicturePlace::Left, PicturePlace::Left, PicturePlace::Background}));
     QCOMPARE(dialog.look().left, *answer); // the bitmap replaced the JPEG picture
-    QVERIFY(removeBackground->isVisibleTo(&dialog));
+    QVERIFY(!removeBackground->isHidden());
 
     removeLeft->click();
     QVERIFY(dialog.look().left.isEmpty());
-    QVERIFY(!removeLeft->isVisibleTo(&dialog));
+    QVERIFY(removeLeft->isHidden());
     dialog.hide();
 }
 

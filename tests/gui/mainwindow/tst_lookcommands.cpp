@@ -16,8 +16,10 @@
 #include "widgets/helpwindow.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QColorDialog>
-#include <QFontDialog>
+#include <QFontComboBox>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -51,6 +53,17 @@ namespace {
 
 constexpr Colour chosenColour = 0x563412; // 0x00BBGGRR of #123456
 
+QByteArray smallJpeg()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return bytes;
+}
+
 struct Session
 {
     FormFixture fixture;
@@ -60,7 +73,7 @@ struct Session
     {
         const QString path = fixture.writeGuide(u"gids.lsr"_s, [&](tstartplanning &guide) {
             addItem(guide, u"Eerste"_s, kindNone);
-            guide.leftPictureJpeg = QByteArray("\xFF\xD8\xFF\xE0jpeg", 8);
+            guide.leftPictureJpeg = smallJpeg();
             if (fill)
                 fill(guide);
         });
