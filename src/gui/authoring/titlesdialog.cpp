@@ -216,6 +216,7 @@ QGroupBox *TForm2::setupListGroup()
     layout->addWidget(
         colourButton(QStringLiteral("BitBtn3"), QStringLiteral("Achtergrond\r\nkleur"), &GuideLook::listColour), 1, 0);
     layout->addWidget(m_listSwatch, 1, 1, Qt::AlignLeft);
+    layout->setColumnStretch(2, 1);
     return group;
 }
 
@@ -312,6 +313,10 @@ QPushButton *TForm2::removeButton(const QString &name, const QString &text, Pict
     button->setObjectName(name);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, place] { removePicture(place); });
+    // The buttons around it stay where they are while it comes and goes.
+    QSizePolicy policy = button->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(policy);
     m_removeButtons[place] = button;
     return button;
 }
