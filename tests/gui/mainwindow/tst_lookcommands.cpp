@@ -16,8 +16,10 @@
 #include "widgets/helpwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QBuffer>
 #include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QFontComboBox>
 #include <QImage>
 #include <QJsonDocument>
@@ -42,6 +44,8 @@ private Q_SLOTS:
     void cancelLeavesTheGuide();
     void footButtonAndMenuOpenTheDialog();
     void helpOpensThePageAboutTheDialog();
+    void popupsOpenWhereTheyBelong_data();
+    void popupsOpenWhereTheyBelong();
     void popupEntriesChangeTheGuide_data();
     void popupEntriesChangeTheGuide();
     void ticksFollowTheGuide();
@@ -199,6 +203,38 @@ void TestLookCommands::helpOpensThePageAboutTheDialog()
     QVERIFY(help);
     QCOMPARE(help->shownPage(), u"vormgeving.html"_s);
     help->close();
+}
+
+void TestLookCommands::popupsOpenWhereTheyBelong_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("header line") << u"Label19"_s << u"PopupMenu3"_s;
+    QTest::newRow("header picture") << u"Image1"_s << u"PopupMenu3"_s;
+    QTest::newRow("header clock") << u"Notebook3"_s << u"PopupMenu3"_s;
+    QTest::newRow("list title") << u"Label21"_s << u"PopupMenu2"_s;
+    QTest::newRow("list subtitle") << u"Label1"_s << u"PopupMenu2"_s;
+    QTest::newRow("build page list") << u"TreeView1"_s << u"PopupMenu1"_s;
+    QTest::newRow("student list") << u"TreeView2"_s << u"PopupMenu1"_s;
+    QTest::newRow("band left of the list") << u"PaintBox4"_s << u"PopupMenu5"_s;
+    QTest::newRow("band below the comment") << u"PaintBox8"_s << u"PopupMenu5"_s;
+}
+
+void TestLookCommands::popupsOpenWhereTheyBelong()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, menu);
+    Session session;
+    QWidget *target = session.fixture.form->findChild<QWidget *>(widget);
+    QVERIFY(target);
+    if (auto *view = qobject_cast<QAbstractScrollArea *>(target))
+        target = view->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &event);
+    auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(shown);
+    QCOMPARE(shown->objectName(), menu);
+    shown->close();
 }
 
 void TestLookCommands::popupEntriesChangeTheGuide_data()
