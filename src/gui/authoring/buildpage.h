@@ -36,6 +36,8 @@ public:
     ItemEditor *itemEditor() const { return m_editor; }
 
     QTreeView *treeView() const { return m_treeView; }
+    QLabel *titleLabel() const { return m_title; }
+    QLabel *subtitleLabel() const { return m_subtitle; }
 
 private:
     QWidget *m_listPanel;

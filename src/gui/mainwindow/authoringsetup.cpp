@@ -19,6 +19,7 @@
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/guidetoolcommands.h"
+#include "mainwindow/lookcommands.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/tstarterform.h"
 #include "mainwindow/unsavedmark.h"
@@ -82,6 +83,7 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
         comments->hideNarrowScreenButtons();
     setupBuildPage();
     setupPopupMenu();
+    setupLookCommands();
     m_guideTools = new GuideToolCommands(
         form, notifier,
         {m_treeEditor->undoStack(), [this] { return editorWindow(); }, [this] { return newOverviewWindow(); }});
@@ -92,7 +94,7 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
         connect(&lifecycle, changed, this, &AuthoringSetup::guideChanged);
     guideChanged();
     if (form.authoringMode()) {
-        new UnsavedMark(form, lifecycle, *form.guideModel(), *comments, this);
+        new UnsavedMark(form, lifecycle, *form.guideModel(), *comments, *m_treeEditor->undoStack(), this);
         setupEditMenu();
     }
     form.installEventFilter(this);
@@ -142,21 +144,29 @@ void AuthoringSetup::setupBuildPage()
     connect(m_buttons, &ButtonColumn::titlesRequested, this, trigger(MainAction::Plek1));
 }
 
+// The item lists' popup exists in both modes with the list's font and colour; the build page adds "Edit"
+// above them and shows it on its own tree too.
 void AuthoringSetup::setupPopupMenu()
 {
     QTreeView *tree = m_form.pages().TreeView1();
-    m_popupMenu = new QMenu(tree);
-    m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *edit = m_popupMenu->addAction(QStringLiteral("Edit"));
+    QMenu *popup = m_form.looks().itemListMenu();
+    auto *edit = new QAction(QStringLiteral("Edit"), popup);
     edit->setObjectName(QStringLiteral("Edit1"));
     connect(edit, &QAction::triggered, m_treeEditor, &ItemTreeEditor::Edit1Click);
-    // The list's font and colour belong to the titles and layout commands, which connect these entries.
-    for (const auto &[text, name] : {std::pair{QStringLiteral("Font itemlijst"), QStringLiteral("Fontitemlijst1")},
-                                     std::pair{QStringLiteral("Kleur itemlijst"), QStringLiteral("Kleuritemlijst1")}})
-        m_popupMenu->addAction(text)->setObjectName(name);
+    popup->insertAction(popup->actions().value(0), edit);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tree, &QWidget::customContextMenuRequested, this,
-            [this, tree](const QPoint &point) { m_popupMenu->popup(tree->viewport()->mapToGlobal(point)); });
+            [popup, tree](const QPoint &point) { popup->popup(tree->viewport()->mapToGlobal(point)); });
+}
+
+// The look's commands step on the tree's undo history from now on, and the comment editor's background
+// follows the item list's colour.
+void AuthoringSetup::setupLookCommands()
+{
+    LookCommands &looks = m_form.looks();
+    looks.setUndoStack(m_treeEditor->undoStack());
+    connect(&looks, &LookCommands::lookChanged, this, &AuthoringSetup::guideChanged);
+    m_form.action(MainAction::Plek1)->setEnabled(true);
 }
 
 void AuthoringSetup::connectCommand(MainAction id, const std::function<void()> &handler)

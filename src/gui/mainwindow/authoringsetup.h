@@ -6,8 +6,6 @@
 
 #include <functional>
 
-class QMenu;
-
 namespace Lesloper {
 
 class ButtonColumn;
@@ -52,6 +50,7 @@ protected:
 private:
     void setupBuildPage();
     void setupPopupMenu();
+    void setupLookCommands();
     void setupEditMenu();
     void connectCommands();
     void connectCommand(MainAction id, const std::function<void()> &handler);
@@ -67,7 +66,6 @@ private:
     ItemEditorPanel *m_panel;
     ItemTreeEditor *m_treeEditor = nullptr;
     ButtonColumn *m_buttons = nullptr;
-    QMenu *m_popupMenu = nullptr;
     Trichviewform *m_editorWindow = nullptr;
     RelativePathsDialog *m_relativePaths = nullptr;
     TForm3 *m_baseSoftware = nullptr;

@@ -9,6 +9,7 @@
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/itemlauncher.h"
+#include "mainwindow/lookcommands.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/studentlistinput.h"
 #include "widgets/guidemodel.h"
@@ -87,6 +88,7 @@ void TstarterForm::setupParts()
     m_commands = std::make_unique<GuideCommands>(parts, *m_display);
     m_launcher = std::make_unique<ItemLauncher>(parts, *m_display);
     m_studentInput = std::make_unique<StudentListInput>(parts, *m_launcher);
+    m_looks = std::make_unique<LookCommands>(parts, *m_display);
     m_startUp = std::make_unique<FormStartUp>(*this, parts, *m_display);
     connect(action(MainAction::Help2), &QAction::triggered, this, &TstarterForm::Help2Click);
     connect(action(MainAction::Info1), &QAction::triggered, this, &TstarterForm::Info1Click);

@@ -19,6 +19,7 @@ class GuideDisplay;
 class GuideLifecycle;
 class GuideModel;
 class ItemLauncher;
+class LookCommands;
 class MainMenus;
 class StudentListInput;
 class tstartplanning;
@@ -48,6 +49,7 @@ public:
     MainMenus &menus() const { return *m_menus; }
     ItemLauncher &launcher() const { return *m_launcher; }
     StudentListInput &studentInput() const { return *m_studentInput; }
+    LookCommands &looks() const { return *m_looks; }
     // Never null: every entry exists from the window's creation on.
     QAction *action(MainAction id) const;
 
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<GuideCommands> m_commands;
     std::unique_ptr<ItemLauncher> m_launcher;
     std::unique_ptr<StudentListInput> m_studentInput;
+    std::unique_ptr<LookCommands> m_looks;
     std::unique_ptr<FormStartUp> m_startUp;
 };
 

@@ -4,6 +4,7 @@
 #include "widgets/richtexteditor.h"
 
 #include <QAbstractItemModel>
+#include <QUndoStack>
 #include <QWidget>
 
 namespace Lesloper {
@@ -15,7 +16,7 @@ constexpr int settleMilliseconds = 300;
 } // namespace
 
 UnsavedMark::UnsavedMark(QWidget &window, GuideLifecycle &lifecycle, const QAbstractItemModel &model,
-                         const RichTextEditor &comments, QObject *parent)
+                         const RichTextEditor &comments, const QUndoStack &history, QObject *parent)
     : QObject(parent), m_window(window), m_lifecycle(lifecycle), m_comments(comments)
 {
     m_delay.setSingleShot(true);
@@ -28,6 +29,7 @@ UnsavedMark::UnsavedMark(QWidget &window, GuideLifecycle &lifecycle, const QAbst
     connect(&model, &QAbstractItemModel::rowsMoved, this, later);
     connect(&model, &QAbstractItemModel::layoutChanged, this, later);
     connect(&comments, &RichTextEditor::modificationChanged, this, later);
+    connect(&history, &QUndoStack::indexChanged, this, later);
     for (const auto changed :
          {&GuideLifecycle::replaced, &GuideLifecycle::entered, &GuideLifecycle::left, &GuideLifecycle::saved})
         connect(&lifecycle, changed, this, &UnsavedMark::refresh);

@@ -29,6 +29,7 @@ const HelpPage pages[] = {
     {"inhoud.html", "Inhoud"},
     {"leerling.html", "Werken met een lesloper"},
     {"auteur.html", "Een lesloper maken"},
+    {"vormgeving.html", "Titels en vormgeving"},
     {"problemen.html", "Als iets niet start"},
 };
 
@@ -70,12 +71,20 @@ HelpWindow::HelpWindow(QWidget *parent)
 
 HelpWindow *HelpWindow::showContents(QWidget *owner)
 {
+    return showPage(owner, QLatin1String(pages[0].file));
+}
+
+HelpWindow *HelpWindow::showPage(QWidget *owner, const QString &file)
+{
     static QPointer<HelpWindow> window;
     if (!window) {
         window = new HelpWindow(owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    window->m_contents->setCurrentRow(0);
+    for (int row = 0; row < window->m_contents->count(); ++row) {
+        if (window->m_contents->item(row)->data(Qt::UserRole).toString() == file)
+            window->m_contents->setCurrentRow(row);
+    }
     window->show();
     window->raise();
     return window;
@@ -89,6 +98,12 @@ QStringList HelpWindow::pagesMatching(const QString &word) const
             titles << QString::fromUtf8(page.title);
     }
     return titles;
+}
+
+QString HelpWindow::shownPage() const
+{
+    const QListWidgetItem *entry = m_contents->currentItem();
+    return entry ? entry->data(Qt::UserRole).toString() : QString();
 }
 
 void HelpWindow::filterPages(const QString &word)

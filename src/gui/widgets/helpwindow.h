@@ -19,8 +19,11 @@ public:
 
     // Shows the window (one per program) on its contents page.
     static HelpWindow *showContents(QWidget *owner);
+    // Shows the window on the page of that file (a name such as "vormgeving.html").
+    static HelpWindow *showPage(QWidget *owner, const QString &file);
     // The titles of the pages whose text holds the word, in contents order; all pages for an empty word.
     QStringList pagesMatching(const QString &word) const;
+    QString shownPage() const;
 
 private:
     void filterPages(const QString &word);

@@ -1,0 +1,147 @@
+// Times "OK" of "Titels en Vormgeving" on a guide with a 1920x1080 background and three header pictures:
+// the new look goes into the guide as one undoable step and the window shows it, until the student view
+// is repainted. Once with new texts and colours (the pictures stay), once with a new background picture.
+#include "authoring/titlesdialog.h"
+#include "document/guidefile.h"
+#include "document/notifier.h"
+#include "mainwindow/authoringsetup.h"
+#include "mainwindow/formpages.h"
+#include "mainwindow/lookcommands.h"
+#include "mainwindow/tstarterform.h"
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace Lesloper;
+
+namespace {
+
+class NoPlatform final : public Platform
+{
+public:
+    bool startProgram(const ProgramStart &, const QString &, QString *) override { return false; }
+    bool openWithDesktop(const QString &, const QString &, QString *) override { return false; }
+    void beep() override {}
+};
+
+QByteArray jpegPicture(QSize size, QColor from, QColor to)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QString writeBenchGuide(const QString &folder)
+{
+    auto guide = defaultNewGuide();
+    guide->backgroundJpeg = jpegPicture(QSize(1920, 1080), QColor(30, 90, 200), QColor(200, 240, 160));
+    guide->leftPictureJpeg = jpegPicture(QSize(188, 111), Qt::yellow, Qt::red);
+    guide->middlePictureJpeg = jpegPicture(QSize(600, 111), Qt::white, Qt::cyan);
+    guide->rightPictureJpeg = jpegPicture(QSize(188, 111), Qt::green, Qt::blue);
+    guide->fileName = guide->filePath = folder + QStringLiteral("/bench.lsr");
+    SilentNotifier notifier;
+    QString error;
+    if (!saveGuide(*guide, notifier, &error))
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    return guide->filePath;
+}
+
+struct Timing
+{
+    double median;
+    double fastest; // the machine is shared: the fastest run shows the cost without other load
+};
+
+Timing timeRuns(int runs, const std::function<void(int)> &prepare, const std::function<void()> &step)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        prepare(run);
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front()};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    NoPlatform platform;
+    SilentNotifier notifier;
+    FormEnvironment environment;
+    environment.platform = &platform;
+    environment.notifier = &notifier;
+    environment.programFolder = folder.path();
+    environment.arguments = {QStringLiteral("ZANDOR"), writeBenchGuide(folder.path())};
+    environment.findProgram = [](const QString &) { return QString(); };
+    TstarterForm form(std::move(environment));
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1600, 900);
+    form.show();
+    QApplication::processEvents();
+    new AuthoringSetup(form, platform, notifier);
+    form.pages().selectTab(FormPages::Page::Student);
+    QApplication::processEvents();
+
+    LookCommands &looks = form.looks();
+    TForm2 *dialog = looks.titlesDialog();
+    const auto apply = [&] {
+        looks.applyTitlesDialog();
+        form.repaint();
+    };
+    const Timing texts = timeRuns(
+        51,
+        [&](int run) {
+            dialog->load(lookOf(form.currentGuide()), form.currentGuide().rights);
+            dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Rekenen %1").arg(run));
+            dialog->findChild<QLineEdit *>(QStringLiteral("Edit4"))->setText(QStringLiteral("Les %1").arg(run));
+        },
+        apply);
+    const QByteArray backgrounds[] = {
+        jpegPicture(QSize(1920, 1080), QColor(200, 40, 40), QColor(250, 250, 120)),
+        jpegPicture(QSize(1920, 1080), QColor(30, 90, 200), QColor(200, 240, 160)),
+    };
+    const Timing background = timeRuns(
+        21,
+        [&](int run) {
+            dialog->setPictureSource([&backgrounds, run](PicturePlace) {
+                return std::optional(PlacePicture{std::nullopt, backgrounds[run % 2]});
+            });
+            dialog->load(lookOf(form.currentGuide()), form.currentGuide().rights);
+            dialog->choosePicture(PicturePlace::Background);
+        },
+        apply);
+    std::printf("OK with new texts, 1920x1080 background and three header pictures kept, repainted: "
+                "median %.2f ms, fastest %.2f ms (goal < 50)\n",
+                texts.median, texts.fastest);
+    std::printf("OK with a new 1920x1080 JPEG background, repainted: median %.2f ms, fastest %.2f ms (goal < 50)\n",
+                background.median, background.fastest);
+    return 0;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "document/guidelook.h"
+#include "mainwindow/formparts.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QUndoStack;
+class QWidget;
+
+namespace Lesloper {
+
+class GuideChoosers;
+class GuideDisplay;
+class TForm2;
+
+// The commands that change how the guide looks: "Titels en vormgeving" (Plek1) with its dialog, and the
+// popup menus on the header (PopupMenu3), on the build page's list titles (PopupMenu2), on both item lists
+// (PopupMenu1, whose "Edit" the authoring part adds) and on the background bands (PopupMenu5). The popups
+// are there in both modes. Each change is one step on the build page's undo stack once the authoring part
+// has given it one; before that it is made directly.
+class LookCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    LookCommands(const FormParts &parts, GuideDisplay &display, QObject *parent = nullptr);
+    ~LookCommands() override;
+
+    void setUndoStack(QUndoStack *history) { m_history = history; }
+    GuideChoosers &choosers() const { return *m_choosers; }
+    // Made at first use and kept, so that it opens on the page it showed last.
+    TForm2 *titlesDialog();
+
+    QMenu *headerMenu() const { return m_headerMenu; }
+    QMenu *titleMenu() const { return m_titleMenu; }
+    QMenu *itemListMenu() const { return m_itemListMenu; }
+    QMenu *backgroundMenu() const { return m_backgroundMenu; }
+    QAction *entry(const QString &objectName) const;
+
+    void Plek1Click();
+    // The titles dialog's "OK": its look becomes the guide's in one step, and the window shows it again.
+    void applyTitlesDialog();
+    // The picture editor of a place opens here.
+    void editPicture(PicturePlace place);
+    // The ticks of "Toon klok" and "Teksten centreren" as the current guide has them.
+    void showTicks();
+
+Q_SIGNALS:
+    // After every change and undo of the look, once the window shows it.
+    void lookChanged();
+
+private:
+    void setupHeaderMenu();
+    void setupClockMenu();
+    void setupLinesMenu();
+    void setupTitleMenu();
+    void setupItemListMenu();
+    void setupBackgroundMenu();
+    QAction *addEntry(QMenu *menu, const QString &text, const QString &name, const std::function<void()> &handler);
+    void attach(QMenu *menu, QWidget *widget);
+    tstartplanning &guide() const;
+    // Makes the change to a copy of the guide's look and, when it changed anything, applies it as one step;
+    // `shown` then brings the window in line with the guide.
+    void change(const QString &text, const std::function<void(GuideLook &)> &edit, void (GuideDisplay::*shown)());
+    void changeColour(const QString &text, Colour GuideLook::*colour, void (GuideDisplay::*shown)());
+    void changeFont(const QString &text, FontRecord GuideLook::*font);
+    void changeText(const QString &caption, QString GuideLook::*text);
+
+    FormParts m_parts;
+    GuideDisplay &m_display;
+    GuideChoosers *m_choosers;
+    QUndoStack *m_history = nullptr;
+    TForm2 *m_titlesDialog = nullptr;
+    QMenu *m_headerMenu;
+    QMenu *m_titleMenu;
+    QMenu *m_itemListMenu;
+    QMenu *m_backgroundMenu;
+};
+
+} // namespace Lesloper
