@@ -14,12 +14,14 @@
 #include "dialogs/trichviewform.h"
 #include "document/settings.h"
 #include "lifecycle/guidelifecycle.h"
+#include "mainwindow/copyfromguidecommand.h"
 #include "mainwindow/filecheckcommand.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/guidetoolcommands.h"
 #include "mainwindow/mainmenus.h"
+#include "mainwindow/picturecommands.h"
 #include "mainwindow/tstarterform.h"
 #include "mainwindow/unsavedmark.h"
 #include "widgets/guidemodel.h"
@@ -85,6 +87,8 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
     m_guideTools = new GuideToolCommands(
         form, notifier,
         {m_treeEditor->undoStack(), [this] { return editorWindow(); }, [this] { return newOverviewWindow(); }});
+    m_pictures = new PictureCommands(form, m_treeEditor->undoStack());
+    m_copyFromGuide = new CopyFromGuideCommand(form, notifier, m_treeEditor->undoStack());
     connectCommands();
     GuideLifecycle &lifecycle = form.lifecycle();
     lifecycle.trackUnsavedChanges();
@@ -92,7 +96,9 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
         connect(&lifecycle, changed, this, &AuthoringSetup::guideChanged);
     guideChanged();
     if (form.authoringMode()) {
-        new UnsavedMark(form, lifecycle, *form.guideModel(), *comments, this);
+        auto *mark = new UnsavedMark(form, lifecycle, *form.guideModel(), *comments, this);
+        // Changes to the guide as a whole are steps of the history without a change to the tree.
+        connect(m_treeEditor->undoStack(), &QUndoStack::indexChanged, mark, &UnsavedMark::refreshSoon);
         setupEditMenu();
     }
     form.installEventFilter(this);
@@ -188,6 +194,7 @@ void AuthoringSetup::connectCommands()
     connectCommand(MainAction::Readonly1, [this] { m_guideTools->Readonly1Click(true); });
     connectCommand(MainAction::Readonly2, [this] { m_guideTools->Readonly1Click(false); });
     connectCommand(MainAction::Aanpassenfont1, [this] { m_guideTools->Aanpassenfontenachtergrond1Click(); });
+    connectCommand(MainAction::Kopieer1, [this] { m_copyFromGuide->Kopieervanafanderelesloper1Click(); });
     for (const MainAction check : {MainAction::Test1, MainAction::Test2})
         connectCommand(check, [this] { m_fileCheck->Test1Click(true); });
 }

@@ -11,11 +11,13 @@ class QMenu;
 namespace Lesloper {
 
 class ButtonColumn;
+class CopyFromGuideCommand;
 class FileCheckCommand;
 class GuideToolCommands;
 class ItemEditorPanel;
 class ItemTreeEditor;
 class Notifier;
+class PictureCommands;
 class Platform;
 class RelativePathsDialog;
 class TForm3;
@@ -39,6 +41,8 @@ public:
     ButtonColumn *buttonColumn() const { return m_buttons; }
     FileCheckCommand *fileCheck() const { return m_fileCheck; }
     GuideToolCommands *guideTools() const { return m_guideTools; }
+    PictureCommands *pictures() const { return m_pictures; }
+    CopyFromGuideCommand *copyFromGuide() const { return m_copyFromGuide; }
     // The program's one RVF editor window, made at first use.
     Trichviewform *editorWindow();
 
@@ -73,6 +77,8 @@ private:
     TForm3 *m_baseSoftware = nullptr;
     FileCheckCommand *m_fileCheck;
     GuideToolCommands *m_guideTools = nullptr;
+    PictureCommands *m_pictures = nullptr;
+    CopyFromGuideCommand *m_copyFromGuide = nullptr;
 };
 
 } // namespace Lesloper

@@ -21,7 +21,7 @@ UnsavedMark::UnsavedMark(QWidget &window, GuideLifecycle &lifecycle, const QAbst
     m_delay.setSingleShot(true);
     m_delay.setInterval(settleMilliseconds);
     connect(&m_delay, &QTimer::timeout, this, &UnsavedMark::refresh);
-    const auto later = [this] { m_delay.start(); };
+    const auto later = [this] { refreshSoon(); };
     connect(&model, &QAbstractItemModel::dataChanged, this, later);
     connect(&model, &QAbstractItemModel::rowsInserted, this, later);
     connect(&model, &QAbstractItemModel::rowsRemoved, this, later);
@@ -32,6 +32,11 @@ UnsavedMark::UnsavedMark(QWidget &window, GuideLifecycle &lifecycle, const QAbst
          {&GuideLifecycle::replaced, &GuideLifecycle::entered, &GuideLifecycle::left, &GuideLifecycle::saved})
         connect(&lifecycle, changed, this, &UnsavedMark::refresh);
     refresh();
+}
+
+void UnsavedMark::refreshSoon()
+{
+    m_delay.start();
 }
 
 void UnsavedMark::refresh()

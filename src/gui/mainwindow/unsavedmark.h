@@ -23,6 +23,8 @@ public:
                 const RichTextEditor &comments, QObject *parent = nullptr);
 
     void refresh();
+    // After the burst of edits this one belongs to has settled.
+    void refreshSoon();
 
 private:
     QWidget &m_window;
