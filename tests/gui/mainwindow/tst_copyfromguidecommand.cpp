@@ -1,5 +1,6 @@
 #include "authoring/itemtreeeditor.h"
 #include "dialogs/tkopieerform.h"
+#include "document/guidelook.h"
 #include "mainwindow/authoringsetup.h"
 #include "util/formfixture.h"
 #include "util/nextdialog.h"
