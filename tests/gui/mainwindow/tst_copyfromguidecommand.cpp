@@ -7,12 +7,28 @@
 #include "util/testmain.h"
 #include "widgets/filenameedit.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QUndoStack>
 
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray ownBackground()
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::cyan);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bmp;
+}
+
+} // namespace
 
 // "Kopieer vanaf andere lesloper" from the author's menu: restrictions on both sides, the items appended,
 // and all of it one step of the history.
@@ -48,7 +64,7 @@ AuthoringSetup *TestCopyFromGuideCommand::start(FormFixture &fixture, bool sourc
     });
     const QString path = fixture.writeGuide(u"gids.lsr"_s, [](tstartplanning &guide) {
         guide.root->addChild(newItem(guide, u"Eerste"_s));
-        guide.backgroundBmp = QByteArray("BM eigen achtergrond");
+        guide.backgroundBmp = ownBackground();
         guide.rights[allowBackground] = false;
     });
     fixture.start({u"ZANDOR"_s, path});
@@ -58,13 +74,16 @@ AuthoringSetup *TestCopyFromGuideCommand::start(FormFixture &fixture, bool sourc
 
 void TestCopyFromGuideCommand::copy(FormFixture &fixture, const QString &source, bool withItems)
 {
+    bool backgroundEnabled = true;
     answerNextDialog<TKopieerform>([&](TKopieerform &dialog) {
-        QVERIFY(!dialog.checkBox(CopyPart::Background)->isEnabled());
+        backgroundEnabled = dialog.checkBox(CopyPart::Background)->isEnabled();
         dialog.bestandlesloper()->setText(source);
         dialog.checkBox(CopyPart::Items)->setChecked(withItems);
         dialog.accept();
     });
+    QVERIFY(!fixture.form->currentGuide().allows(allowBackground));
     fixture.form->action(MainAction::Kopieer1)->trigger();
+    QVERIFY(!backgroundEnabled);
 }
 
 QStringList TestCopyFromGuideCommand::topLevelCaptions(const FormFixture &fixture) const
@@ -88,7 +107,7 @@ void TestCopyFromGuideCommand::copiesTheTickedPartsAndAppendsItems()
     QCOMPARE(fixture.form->pages().shownPage(), FormPages::Page::Build);
     QCOMPARE(guide.line1Text, u"Rekenen"_s);
     QCOMPARE(fixture.form->findChild<QLabel *>(u"Label18"_s)->text(), u"Rekenen"_s);
-    QCOMPARE(guide.backgroundBmp, QByteArray("BM eigen achtergrond"));
+    QCOMPARE(guide.backgroundBmp, ownBackground());
     QCOMPARE(guide.listColour, before.listColour);
     QCOMPARE(history()->count(), 1);
     QTRY_VERIFY(fixture.form->isWindowModified());
