@@ -46,8 +46,9 @@ PictureCommands::PictureCommands(TstarterForm &form, QUndoStack *undoStack)
     setupBandMenu();
 }
 
-// The header's popup holds many more entries; these are the picture editor's. The pictures, lines and
-// clock on the header leave their popup to the header itself.
+// The header's popup (on the panel, and so on its pictures, lines and clock, which leave their popup to it)
+// also holds the colour, clock, text and font entries of the titles and layout commands; these three are
+// the picture editor's.
 void PictureCommands::setupHeaderEntries()
 {
     HeaderPanel *header = m_form.pages().header();
