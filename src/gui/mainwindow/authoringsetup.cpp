@@ -14,6 +14,7 @@
 #include "dialogs/trichviewform.h"
 #include "document/settings.h"
 #include "lifecycle/guidelifecycle.h"
+#include "mainwindow/copyfromguidecommand.h"
 #include "mainwindow/filecheckcommand.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/guidecommands.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/guidetoolcommands.h"
 #include "mainwindow/lookcommands.h"
 #include "mainwindow/mainmenus.h"
+#include "mainwindow/picturecommands.h"
 #include "mainwindow/tstarterform.h"
 #include "mainwindow/unsavedmark.h"
 #include "widgets/guidemodel.h"
@@ -87,6 +89,9 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
     m_guideTools = new GuideToolCommands(
         form, notifier,
         {m_treeEditor->undoStack(), [this] { return editorWindow(); }, [this] { return newOverviewWindow(); }});
+    m_pictures = new PictureCommands(form, m_treeEditor->undoStack());
+    form.looks().setPictureEditor([this](PicturePlace place) { m_pictures->editPicture(place); });
+    m_copyFromGuide = new CopyFromGuideCommand(form, notifier, m_treeEditor->undoStack());
     connectCommands();
     GuideLifecycle &lifecycle = form.lifecycle();
     lifecycle.trackUnsavedChanges();
@@ -198,6 +203,7 @@ void AuthoringSetup::connectCommands()
     connectCommand(MainAction::Readonly1, [this] { m_guideTools->Readonly1Click(true); });
     connectCommand(MainAction::Readonly2, [this] { m_guideTools->Readonly1Click(false); });
     connectCommand(MainAction::Aanpassenfont1, [this] { m_guideTools->Aanpassenfontenachtergrond1Click(); });
+    connectCommand(MainAction::Kopieer1, [this] { m_copyFromGuide->Kopieervanafanderelesloper1Click(); });
     for (const MainAction check : {MainAction::Test1, MainAction::Test2})
         connectCommand(check, [this] { m_fileCheck->Test1Click(true); });
 }

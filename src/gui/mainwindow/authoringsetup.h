@@ -9,11 +9,13 @@
 namespace Lesloper {
 
 class ButtonColumn;
+class CopyFromGuideCommand;
 class FileCheckCommand;
 class GuideToolCommands;
 class ItemEditorPanel;
 class ItemTreeEditor;
 class Notifier;
+class PictureCommands;
 class Platform;
 class RelativePathsDialog;
 class TForm3;
@@ -37,6 +39,8 @@ public:
     ButtonColumn *buttonColumn() const { return m_buttons; }
     FileCheckCommand *fileCheck() const { return m_fileCheck; }
     GuideToolCommands *guideTools() const { return m_guideTools; }
+    PictureCommands *pictures() const { return m_pictures; }
+    CopyFromGuideCommand *copyFromGuide() const { return m_copyFromGuide; }
     // The program's one RVF editor window, made at first use.
     Trichviewform *editorWindow();
 
@@ -71,6 +75,8 @@ private:
     TForm3 *m_baseSoftware = nullptr;
     FileCheckCommand *m_fileCheck;
     GuideToolCommands *m_guideTools = nullptr;
+    PictureCommands *m_pictures = nullptr;
+    CopyFromGuideCommand *m_copyFromGuide = nullptr;
 };
 
 } // namespace Lesloper

@@ -2,8 +2,8 @@
 
 #include "authoring/buildpage.h"
 #include "authoring/lookcommand.h"
-#include "authoring/picturefile.h"
 #include "authoring/titlesdialog.h"
+#include "dialogs/picturefilechoice.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/guidedisplay.h"
@@ -201,7 +201,8 @@ TForm2 *LookCommands::titlesDialog()
 {
     if (!m_titlesDialog) {
         m_titlesDialog = new TForm2(*m_choosers, &m_parts.window);
-        m_titlesDialog->setPictureSource([this](PicturePlace) { return askPictureFile(m_titlesDialog); });
+        m_titlesDialog->setPictureSource(
+            [this](PicturePlace) { return askPictureFile(m_titlesDialog, guide().folder); });
         connect(m_titlesDialog, &TForm2::helpRequested, this,
                 [this] { HelpWindow::showPage(m_titlesDialog, QStringLiteral("vormgeving.html")); });
     }
@@ -226,9 +227,8 @@ void LookCommands::applyTitlesDialog()
 
 void LookCommands::editPicture(PicturePlace place)
 {
-    // The picture editor (Tpictureform) opens here for the place; its "OK" goes through change(), with
-    // toonkop for a header picture and prepform for the background.
-    Q_UNUSED(place);
+    if (m_pictureEditor)
+        m_pictureEditor(place);
 }
 
 void LookCommands::change(const QString &text, const std::function<void(GuideLook &)> &edit,

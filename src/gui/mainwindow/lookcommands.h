@@ -32,6 +32,8 @@ public:
     ~LookCommands() override;
 
     void setUndoStack(QUndoStack *history) { m_history = history; }
+    // The picture editor comes with the authoring part; until then the picture entries do nothing.
+    void setPictureEditor(std::function<void(PicturePlace)> editor) { m_pictureEditor = std::move(editor); }
     GuideChoosers &choosers() const { return *m_choosers; }
     // Made at first use and kept, so that it opens on the page it showed last.
     TForm2 *titlesDialog();
@@ -45,7 +47,7 @@ public:
     void Plek1Click();
     // The titles dialog's "OK": its look becomes the guide's in one step, and the window shows it again.
     void applyTitlesDialog();
-    // The picture editor of a place opens here.
+    // The picture editor of a place opens here, once there is one.
     void editPicture(PicturePlace place);
     // The ticks of "Toon klok" and "Teksten centreren" as the current guide has them.
     void showTicks();
@@ -76,6 +78,7 @@ private:
     GuideChoosers *m_choosers;
     QUndoStack *m_history = nullptr;
     TForm2 *m_titlesDialog = nullptr;
+    std::function<void(PicturePlace)> m_pictureEditor;
     QMenu *m_headerMenu;
     QMenu *m_titleMenu;
     QMenu *m_itemListMenu;

@@ -22,18 +22,22 @@ UnsavedMark::UnsavedMark(QWidget &window, GuideLifecycle &lifecycle, const QAbst
     m_delay.setSingleShot(true);
     m_delay.setInterval(settleMilliseconds);
     connect(&m_delay, &QTimer::timeout, this, &UnsavedMark::refresh);
-    const auto later = [this] { m_delay.start(); };
-    connect(&model, &QAbstractItemModel::dataChanged, this, later);
-    connect(&model, &QAbstractItemModel::rowsInserted, this, later);
-    connect(&model, &QAbstractItemModel::rowsRemoved, this, later);
-    connect(&model, &QAbstractItemModel::rowsMoved, this, later);
-    connect(&model, &QAbstractItemModel::layoutChanged, this, later);
-    connect(&comments, &RichTextEditor::modificationChanged, this, later);
-    connect(&history, &QUndoStack::indexChanged, this, later);
+    connect(&model, &QAbstractItemModel::dataChanged, this, &UnsavedMark::refreshSoon);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, &UnsavedMark::refreshSoon);
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, &UnsavedMark::refreshSoon);
+    connect(&model, &QAbstractItemModel::rowsMoved, this, &UnsavedMark::refreshSoon);
+    connect(&model, &QAbstractItemModel::layoutChanged, this, &UnsavedMark::refreshSoon);
+    connect(&comments, &RichTextEditor::modificationChanged, this, &UnsavedMark::refreshSoon);
+    connect(&history, &QUndoStack::indexChanged, this, &UnsavedMark::refreshSoon);
     for (const auto changed :
          {&GuideLifecycle::replaced, &GuideLifecycle::entered, &GuideLifecycle::left, &GuideLifecycle::saved})
         connect(&lifecycle, changed, this, &UnsavedMark::refresh);
     refresh();
+}
+
+void UnsavedMark::refreshSoon()
+{
+    m_delay.start();
 }
 
 void UnsavedMark::refresh()

@@ -27,6 +27,9 @@ public:
     void refresh();
 
 private:
+    // After the burst of edits this one belongs to has settled.
+    void refreshSoon();
+
     QWidget &m_window;
     GuideLifecycle &m_lifecycle;
     const RichTextEditor &m_comments;

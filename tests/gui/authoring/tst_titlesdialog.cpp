@@ -1,4 +1,3 @@
-#include "authoring/picturefile.h"
 #include "authoring/titlesdialog.h"
 #include "document/datetimevalue.h"
 #include "util/nextdialog.h"
@@ -30,8 +29,6 @@ private Q_SLOTS:
     void restrictionsDisableTheirControls();
     void removeButtonsShowFilledSlots();
     void listTitleColourLeavesTheClock();
-    void pictureFilesAreStoredByContent_data();
-    void pictureFilesAreStoredByContent();
 
 private:
     QWidget m_owner;
@@ -184,39 +181,6 @@ void TestTitlesDialog::listTitleColourLeavesTheClock()
     QCOMPARE(dialog.look().headerColour, someLook().headerColour);
     QCOMPARE(control<AnalogClock>(dialog, "LMDClock1")->background(), QColor(Qt::cyan));
     QCOMPARE(control<QWidget>(dialog, "Shape3")->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
-}
-
-void TestTitlesDialog::pictureFilesAreStoredByContent_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("bitmap");
-    QTest::addColumn<bool>("jpeg");
-    const QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10);
-    QTest::newRow("jpeg") << u"foto.jpg"_s << jpeg << false << true;
-    QTest::newRow("bitmap named .BMP") << u"foto.BMP"_s << QByteArray("BM\x36\x00") << true << false;
-    QTest::newRow("jpeg named .bmp") << u"foto.bmp"_s << jpeg << false << true;
-    QTest::newRow("something else") << u"foto.jpg"_s << QByteArray("GIF89a") << false << false;
-    QTest::newRow("empty") << u"leeg.bmp"_s << QByteArray() << false << false;
-}
-
-void TestTitlesDialog::pictureFilesAreStoredByContent()
-{
-    QFETCH(QString, name);
-    QFETCH(QByteArray, content);
-    QFETCH(bool, bitmap);
-    QFETCH(bool, jpeg);
-    QTemporaryDir folder;
-    QFile file(folder.filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-    const std::optional<PlacePicture> picture = readPictureFile(file.fileName());
-    QCOMPARE(picture.has_value(), bitmap || jpeg);
-    if (!picture)
-        return;
-    QCOMPARE(picture->bitmap, bitmap ? std::optional(content) : std::nullopt);
-    QCOMPARE(picture->jpeg, jpeg ? std::optional(content) : std::nullopt);
 }
 
 LESLOPER_TEST_MAIN(TestTitlesDialog)
