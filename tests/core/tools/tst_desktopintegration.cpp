@@ -38,7 +38,7 @@ private:
 
 QString TestDesktopIntegration::typeOf(const QString &file)
 {
-    writeFileBytes(file, "inhoud");
+    writeFileBytes(file, QByteArray("\0\1\2\3", 4)); // binary, as guides and most companion files are
     const auto info = desktopToolOutput(u"gio"_s, {u"info"_s, u"-a"_s, u"standard::content-type"_s, file});
     return info ? info->section(u"standard::content-type: "_s, 1).trimmed() : QString();
 }
@@ -134,7 +134,8 @@ void TestDesktopIntegration::associationsCoverInstalledProgramsOnly()
     checkDefault(u"application/x-plotta"_s, u"lesloper-plotta.desktop"_s);
     if (QStandardPaths::findExecutable(u"update-mime-database"_s).isEmpty())
         return;
-    // ".src" is a type the system already knows; the registration takes it over.
+    // ".src" is a type the system already knows; the registration takes it over (for files that are not
+    // plain text, which the desktop leaves to the system's type).
     const std::pair<QString, QString> files[] = {{u"grafiek.GRF"_s, u"application/x-plotta"_s},
                                                  {u"bron.src"_s, u"application/x-plotta"_s},
                                                  {u"data.Txs"_s, u"application/x-tellix"_s},
