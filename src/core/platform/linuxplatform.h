@@ -7,8 +7,7 @@
 namespace Lesloper {
 
 // Starting programs, opening files and registering file types (freedesktop, for the user alone) on Linux.
-// The beep needs the widget library and stays for the GUI's
-// subclass to implement.
+// The beep needs the widget library and stays for the GUI's subclass to implement.
 class LinuxPlatform : public Platform
 {
 public:

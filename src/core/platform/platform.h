@@ -19,7 +19,8 @@ struct ProgramStart
 };
 
 // A file type to register and the program that opens it. programName also names the registration
-// ("Tellix", "Lesloper"); className and description are what the Windows registry holds for the type.
+// ("Tellix", "Lesloper"); className is the Windows registry's name for the type; description, when there
+// is one, names the type for the user.
 struct FileTypeRegistration
 {
     QString programName;
