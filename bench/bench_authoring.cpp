@@ -37,6 +37,8 @@ public:
     bool startProgram(const ProgramStart &, const QString &, QString *) override { return true; }
     bool openWithDesktop(const QString &, const QString &, QString *) override { return true; }
     void beep() override {}
+    DesktopFilesResult registerFileTypes(const QList<FileTypeRegistration> &) override { return {}; }
+    DesktopFilesResult createShortcut(const QString &, const QString &) override { return {}; }
 };
 
 QString writeLargeGuide(const QTemporaryDir &folder)

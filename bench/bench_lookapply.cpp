@@ -34,6 +34,8 @@ public:
     bool startProgram(const ProgramStart &, const QString &, QString *) override { return false; }
     bool openWithDesktop(const QString &, const QString &, QString *) override { return false; }
     void beep() override {}
+    DesktopFilesResult registerFileTypes(const QList<FileTypeRegistration> &) override { return {}; }
+    DesktopFilesResult createShortcut(const QString &, const QString &) override { return {}; }
 };
 
 QByteArray jpegPicture(QSize size, QColor from, QColor to)

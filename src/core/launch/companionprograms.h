@@ -17,6 +17,7 @@ struct CompanionProgram
     QString InstallationSettings::*location;
     QString InstallationSettings::*path;
     QStringList fileTypes; // extensions with their dot, registered to open with the program
+    QString fileClass;     // the name the Windows registry gives those types
 };
 
 const QList<CompanionProgram> &companionPrograms();

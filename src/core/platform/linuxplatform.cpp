@@ -29,6 +29,11 @@ bool isWindowsProgram(const QString &path)
     return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
 }
 
+QStringList commandRunning(const QString &programFile, const QString &wine)
+{
+    return isWindowsProgram(programFile) ? QStringList{wine, programFile} : QStringList{programFile};
+}
+
 namespace {
 
 bool failWith(QString *failure, const QString &message)
@@ -44,7 +49,7 @@ bool LinuxPlatform::startProgram(const ProgramStart &start, const QString &worki
 {
     if (start.program.trimmed().isEmpty())
         return failWith(failure, QString());
-    QString program = programToStart(start.program, workingFolder);
+    const QString program = programToStart(start.program, workingFolder);
     const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
     const QString needsWine = QStringLiteral("Het programma \"%1\" is een Windows-programma. Om het te starten is Wine "
                                              "nodig, en Wine is niet geïnstalleerd.")
@@ -54,16 +59,12 @@ bool LinuxPlatform::startProgram(const ProgramStart &start, const QString &worki
             return failWith(failure, needsWine);
         return failWith(failure, QStringLiteral("Het programma \"%1\" is niet gevonden.").arg(start.program));
     }
-    QStringList arguments = start.arguments;
-    if (isWindowsProgram(program)) {
-        if (wine.isEmpty())
-            return failWith(failure, needsWine);
-        arguments.prepend(program);
-        program = wine;
-    }
+    if (wine.isEmpty() && isWindowsProgram(program))
+        return failWith(failure, needsWine);
+    QStringList command = commandRunning(program, wine);
     QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
+    process.setProgram(command.takeFirst());
+    process.setArguments(command + start.arguments);
     process.setWorkingDirectory(workingFolder);
     if (!process.startDetached())
         return failWith(failure, QStringLiteral("Het programma \"%1\" kan niet worden gestart.\n(%2)")

@@ -6,8 +6,8 @@
 
 namespace Lesloper {
 
-// Starting programs and opening files on Linux. The beep needs the widget library and stays for the GUI's
-// subclass to implement.
+// Starting programs, opening files and registering file types (freedesktop, for the user alone) on Linux.
+// The beep needs the widget library and stays for the GUI's subclass to implement.
 class LinuxPlatform : public Platform
 {
 public:
@@ -15,6 +15,14 @@ public:
     bool startProgram(const ProgramStart &start, const QString &workingFolder, QString *failure = nullptr) override;
     bool openWithDesktop(const QString &fileOrAddress, const QString &workingFolder,
                          QString *failure = nullptr) override;
+    // Writes into the user's data folder (XDG_DATA_HOME): per type a MIME type under mime/packages, an
+    // application entry under applications (the guide type also the program's icon in the hicolor theme),
+    // and the entry as the type's default in the user's mimeapps.list (XDG_CONFIG_HOME); then the MIME
+    // and desktop databases are rebuilt where their tools are installed.
+    DesktopFilesResult registerFileTypes(const QList<FileTypeRegistration> &types) override;
+    // An executable launcher NAME.desktop in the user's desktop folder (XDG_DESKTOP_DIR), NAME being the
+    // guide's file name without its extension.
+    DesktopFilesResult createShortcut(const QString &guideFile, const QString &program) override;
 };
 
 // The program file a command line's first word names: a name with a folder part (either separator)
@@ -24,6 +32,10 @@ QString programToStart(const QString &program, const QString &workingFolder);
 
 // A program only Wine can start: a name ending in ".exe", or a file that begins with a Windows header.
 bool isWindowsProgram(const QString &path);
+
+// The program and arguments that run a program file: a Windows program through wine (the given
+// executable), any other program itself.
+QStringList commandRunning(const QString &programFile, const QString &wine);
 
 // What the desktop opens for an item's file or address (possibly in double quotes): an address with a
 // scheme as it is, a file as the existing local file it names. Invalid when the file does not exist.

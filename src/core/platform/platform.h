@@ -18,6 +18,29 @@ struct ProgramStart
     QString commandLine;
 };
 
+// A file type to register and the program that opens it. programName also names the registration
+// ("Tellix", "Lesloper"); className is the Windows registry's name for the type; description, when there
+// is one, names the type for the user.
+struct FileTypeRegistration
+{
+    QString programName;
+    QString className;
+    QString description;
+    QStringList extensions; // each with its leading dot
+    QString program;        // the program's file
+    QString iconFile;       // the type's and program's icon, an SVG; empty for programs not our own
+};
+
+// The files a registration or a shortcut wrote, in order; failure (a Dutch message naming the file) is
+// empty when everything was written.
+struct DesktopFilesResult
+{
+    QStringList writtenFiles;
+    QString failure;
+
+    bool succeeded() const { return failure.isEmpty(); }
+};
+
 class Platform
 {
 public:
@@ -34,6 +57,13 @@ public:
                                  QString *failure = nullptr) = 0;
 
     virtual void beep() = 0;
+
+    // Registers the file types for this user alone, each to open with its program by default. Stops at
+    // the first file that cannot be written.
+    virtual DesktopFilesResult registerFileTypes(const QList<FileTypeRegistration> &types) = 0;
+
+    // Puts a shortcut named after the guide on the user's desktop that opens the guide with program.
+    virtual DesktopFilesResult createShortcut(const QString &guideFile, const QString &program) = 0;
 };
 
 } // namespace Lesloper

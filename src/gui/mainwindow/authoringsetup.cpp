@@ -15,6 +15,7 @@
 #include "document/settings.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/copyfromguidecommand.h"
+#include "mainwindow/desktopcommands.h"
 #include "mainwindow/filecheckcommand.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/guidecommands.h"
@@ -206,6 +207,8 @@ void AuthoringSetup::connectCommands()
     connectCommand(MainAction::Kopieer1, [this] { m_copyFromGuide->Kopieervanafanderelesloper1Click(); });
     for (const MainAction check : {MainAction::Test1, MainAction::Test2})
         connectCommand(check, [this] { m_fileCheck->Test1Click(true); });
+    for (const MainAction shortcut : {MainAction::Snelkoppelingmaken1, MainAction::Snelkoppelingmaken2})
+        connectCommand(shortcut, [this] { Snelkoppelingmaken1Click(m_form.currentGuide(), m_platform); });
 }
 
 void AuthoringSetup::guideChanged()
@@ -265,8 +268,10 @@ void AuthoringSetup::Relatievepaden1Click()
 void AuthoringSetup::PlekBasissoftware1Click(const QString &commandCaption)
 {
     m_form.display().afsluitenstarter();
-    if (!m_baseSoftware)
+    if (!m_baseSoftware) {
         m_baseSoftware = new TForm3(&m_form);
+        m_baseSoftware->setFileTypeRegistration([this] { registerAssociations(m_form.settings(), m_platform); });
+    }
     Lesloper::PlekBasissoftware1Click(*m_baseSoftware, m_form.settings(), commandCaption, iniPath(), m_notifier);
 }
 

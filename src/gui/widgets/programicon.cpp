@@ -1,17 +1,12 @@
 #include "widgets/programicon.h"
 
-// The icon lives in this static library; naming the resource keeps the linker from dropping it.
-static void initIconResource()
-{
-    Q_INIT_RESOURCE(icons);
-}
+#include "platform/programiconfile.h"
 
 namespace Lesloper {
 
 QIcon programIcon()
 {
-    initIconResource();
-    return QIcon(QStringLiteral(":/icons/lesloper.svg"));
+    return QIcon(programIconFile());
 }
 
 } // namespace Lesloper

@@ -1,13 +1,16 @@
 #include "authoring/itemtreeeditor.h"
 #include "dialogs/checkresultswindow.h"
 #include "dialogs/fontadjustmentdialog.h"
+#include "dialogs/plekbasissoftwaredialog.h"
 #include "mainwindow/authoringsetup.h"
 #include "mainwindow/filecheckcommand.h"
 #include "mainwindow/guidedisplay.h"
+#include "util/desktopfolders.h"
 #include "util/formfixture.h"
 #include "util/nextdialog.h"
 #include "util/testmain.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +29,9 @@ private Q_SLOTS:
     void cleanCheckIsAnnouncedOnlyByTheCheckEntries();
     void readOnlyEndsWithKlaar();
     void adjustmentIsOneUndoableStep();
+    void shortcutEntries_data();
+    void shortcutEntries();
+    void associationsTickRegistersTheFileTypes();
 
 private:
     AuthoringSetup *startWith(FormFixture &fixture, const QString &mediaFile, const QByteArray &comment = {});
@@ -115,6 +121,54 @@ void TestGuideToolEntries::adjustmentIsOneUndoableStep()
     QCOMPARE(*item.comment, comment);
     history->redo();
     QVERIFY(*item.comment != comment);
+}
+
+void TestGuideToolEntries::shortcutEntries_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<MessageType>("type");
+    QTest::newRow("saved guide") << true
+                                 << u"De snelkoppeling is op het bureaublad geplaatst\n"
+                                    u"Het bestandstype LSR is geregistreerd op Uw PC"_s
+                                 << MessageType::Information;
+    QTest::newRow("guide never saved") << false << u"Bewaar het bestand eerst op schijf"_s << MessageType::Warning;
+}
+
+void TestGuideToolEntries::shortcutEntries()
+{
+    QFETCH(bool, saved);
+    QFETCH(QString, message);
+    QFETCH(MessageType, type);
+    TemporaryDesktopFolders folders;
+    FormFixture fixture;
+    startWith(fixture, u"geluid.wav"_s);
+    if (!saved) // as "Nieuw" leaves it
+        fixture.form->currentGuide().filePath.clear();
+    for (const MainAction entry : {MainAction::Snelkoppelingmaken1, MainAction::Snelkoppelingmaken2}) {
+        fixture.messages.clear();
+        fixture.form->action(entry)->trigger();
+        QCOMPARE(fixture.messages.size(), 1);
+        QCOMPARE(fixture.messages.first().text, message);
+        QCOMPARE(fixture.messages.first().type, type);
+    }
+    QCOMPARE(QFileInfo(folders.desktopFile(u"gids.desktop"_s)).isExecutable(), saved);
+    QCOMPARE(QFile::exists(folders.dataFile(u"applications/lesloper.desktop"_s)), saved);
+}
+
+void TestGuideToolEntries::associationsTickRegistersTheFileTypes()
+{
+    TemporaryDesktopFolders folders;
+    FormFixture fixture;
+    startWith(fixture, u"geluid.wav"_s);
+    answerNextDialog<TForm3>([](TForm3 &dialog) {
+        dialog.associationsBox()->setChecked(true);
+        dialog.accept();
+    });
+    fixture.form->action(MainAction::PlekBasissoftware1)->trigger();
+    QVERIFY(QFile::exists(folders.dataFile(u"applications/lesloper.desktop"_s)));
+    QVERIFY(QFile::exists(folders.configFile(u"mimeapps.list"_s)));
+    QVERIFY(fixture.messages.isEmpty());
 }
 
 LESLOPER_TEST_MAIN(TestGuideToolEntries)
