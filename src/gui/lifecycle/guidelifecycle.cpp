@@ -66,6 +66,19 @@ GuideFileResult GuideLifecycle::enter(const QString &fileName)
     return {};
 }
 
+GuideFileResult GuideLifecycle::reload()
+{
+    GuideLoadResult loaded = load(current().filePath);
+    if (!loaded.ok() || loaded.newerVersion)
+        return {loaded.error, loaded.newerVersion};
+    Q_EMIT aboutToChange();
+    m_guides.replaceCurrent(std::move(loaded.guide));
+    if (m_tracking)
+        rememberCurrent();
+    Q_EMIT replaced();
+    return {};
+}
+
 void GuideLifecycle::leave()
 {
     if (!m_guides.isLinked())

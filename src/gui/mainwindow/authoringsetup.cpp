@@ -18,6 +18,7 @@
 #include "mainwindow/formpages.h"
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
+#include "mainwindow/guidepackagecommands.h"
 #include "mainwindow/guidetoolcommands.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/tstarterform.h"
@@ -67,7 +68,7 @@ QString programForOpenTag(const InstallationSettings &settings, int tag)
 
 AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier &notifier)
     : QObject(&form), m_form(form), m_platform(platform), m_notifier(notifier), m_panel(new ItemEditorPanel),
-      m_fileCheck(new FileCheckCommand(form, notifier))
+      m_fileCheck(new FileCheckCommand(form, notifier)), m_packageCommands(new GuidePackageCommands(form, *m_fileCheck))
 {
     form.pages().buildPage()->setItemEditor(m_panel, m_panel);
     const auto guideFolder = [this] { return m_form.currentGuide().folder; };
@@ -190,6 +191,9 @@ void AuthoringSetup::connectCommands()
     connectCommand(MainAction::Aanpassenfont1, [this] { m_guideTools->Aanpassenfontenachtergrond1Click(); });
     for (const MainAction check : {MainAction::Test1, MainAction::Test2})
         connectCommand(check, [this] { m_fileCheck->Test1Click(true); });
+    connectCommand(MainAction::Zipbestandmaken1, [this] { m_packageCommands->Zipbestandmaken1Click(); });
+    for (const MainAction update : {MainAction::Updates1, MainAction::Updates2})
+        connectCommand(update, [this] { m_packageCommands->Updates1Click(); });
 }
 
 void AuthoringSetup::guideChanged()

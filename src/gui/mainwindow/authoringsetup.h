@@ -12,6 +12,7 @@ namespace Lesloper {
 
 class ButtonColumn;
 class FileCheckCommand;
+class GuidePackageCommands;
 class GuideToolCommands;
 class ItemEditorPanel;
 class ItemTreeEditor;
@@ -39,6 +40,7 @@ public:
     ButtonColumn *buttonColumn() const { return m_buttons; }
     FileCheckCommand *fileCheck() const { return m_fileCheck; }
     GuideToolCommands *guideTools() const { return m_guideTools; }
+    GuidePackageCommands *packageCommands() const { return m_packageCommands; }
     // The program's one RVF editor window, made at first use.
     Trichviewform *editorWindow();
 
@@ -72,6 +74,7 @@ private:
     RelativePathsDialog *m_relativePaths = nullptr;
     TForm3 *m_baseSoftware = nullptr;
     FileCheckCommand *m_fileCheck;
+    GuidePackageCommands *m_packageCommands;
     GuideToolCommands *m_guideTools = nullptr;
 };
 
