@@ -81,7 +81,12 @@ bool StagedArchive::unpack(zip_t *archive, const ArchiveEntry &entry, QString *e
     if (entry.isFolder)
         return QDir().mkpath(path);
     QFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly)) {
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        *error =
+            QStringLiteral("\"%1\" kan niet worden uitgepakt: de map ervoor kan niet worden gemaakt").arg(entry.name);
+        return false;
+    }
+    if (!file.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("\"%1\" kan niet worden uitgepakt: %2").arg(entry.name, file.errorString());
         return false;
     }

@@ -43,6 +43,7 @@ public:
 
 private:
     void receive();
+    void stop();
     void progress(qint64 received, qint64 total);
     DownloadResult outcome() const;
     DownloadResult failed(const QString &reason) const { return {DownloadResult::Status::Failed, reason}; }
@@ -50,6 +51,7 @@ private:
     QNetworkReply *m_reply;
     QIODevice &m_target;
     const DownloadOptions &m_options;
+    QEventLoop m_loop;
     qint64 m_written = 0;
     bool m_unavailable = false;
     bool m_cancelled = false;
@@ -58,41 +60,48 @@ private:
 
 DownloadResult Download::run()
 {
-    QEventLoop loop;
-    QObject::connect(m_reply, &QNetworkReply::readyRead, &loop, [this] { receive(); });
-    QObject::connect(m_reply, &QNetworkReply::downloadProgress, &loop,
+    QObject::connect(m_reply, &QNetworkReply::readyRead, &m_loop, [this] { receive(); });
+    QObject::connect(m_reply, &QNetworkReply::downloadProgress, &m_loop,
                      [this](qint64 received, qint64 total) { progress(received, total); });
-    QObject::connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(m_reply, &QNetworkReply::finished, &m_loop, &QEventLoop::quit);
     if (!m_reply->isFinished())
-        loop.exec();
+        m_loop.exec();
     receive();
     return outcome();
 }
 
 void Download::receive()
 {
-    if (m_unavailable || m_cancelled || m_writeFailed)
+    if (m_unavailable || m_cancelled || m_writeFailed || !m_reply->isOpen())
         return;
     if (!countsAsAvailable(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute))) {
         m_unavailable = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        // The answer is known; its body is of no use. Aborting here could race the reply's own error report.
         if (m_unavailable)
-            m_reply->abort();
+            m_loop.quit();
         return;
     }
     const QByteArray data = m_reply->readAll();
     if (m_target.write(data) != data.size()) {
         m_writeFailed = true;
-        m_reply->abort();
+        stop();
         return;
     }
     m_written += data.size();
+}
+
+// A reply that failed already (a 401) ends by itself; aborting it would report a second error.
+void Download::stop()
+{
+    if (m_reply->error() == QNetworkReply::NoError)
+        m_reply->abort();
 }
 
 void Download::progress(qint64 received, qint64 total)
 {
     if (m_options.progress && !m_cancelled && !m_options.progress(received, total)) {
         m_cancelled = true;
-        m_reply->abort();
+        stop();
     }
 }
 

@@ -105,7 +105,7 @@ void TestArchiveUnpack::refusedArchiveChangesNothing_data()
     QTest::newRow("a file where a folder is")
         << QList<TestArchiveEntry>{good, {u"sub"_s, "geen map"}} << u"in de weg"_s;
     QTest::newRow("a folder where a file is")
-        << QList<TestArchiveEntry>{good, {u"gids.lsr/a.txt"_s, "x"}} << u"in de weg"_s;
+        << QList<TestArchiveEntry>{good, {u"sub/a.txt/b.txt"_s, "x"}} << u"in de weg"_s;
 }
 
 void TestArchiveUnpack::refusedArchiveChangesNothing()

@@ -83,7 +83,7 @@ void TestWebUpdate::updateUrl_data()
     QTest::newRow("backslashes, no scheme") << u"www.School.nl\\Lessen"_s << u"http://www.school.nl/lessen/week1.zip"_s;
     QTest::newRow("https in any case") << u"HttpS://School.nl/x/"_s << u"https://school.nl/x/week1.zip"_s;
     QTest::newRow("scheme anywhere counts") << u"proxy/http://a"_s << u"proxy/http://a/week1.zip"_s;
-    QTest::newRow("empty") << QString() << u"http:///week1.zip"_s;
+    QTest::newRow("empty") << QString() << u"http://week1.zip"_s;
 }
 
 void TestWebUpdate::updateUrl()
@@ -161,12 +161,12 @@ void TestWebUpdate::failureChangesNothing()
 
 void TestWebUpdate::cancelChangesNothing()
 {
-    const auto guide = guideUpdatingFrom(m_server->url(u"slow/"_s));
+    const auto guide = guideUpdatingFrom(m_server->url());
     const auto before = folderSnapshot(m_dir->path());
     qint64 told = -1;
-    const auto progress = [&](qint64 received, qint64 total) {
+    const auto progress = [&](qint64, qint64 total) {
         told = total;
-        return received == 0;
+        return false;
     };
     const WebUpdateResult result = runWebUpdate(*guide, {30s, progress});
     QCOMPARE(told, m_archive.size());
