@@ -18,11 +18,11 @@ void printRows(const std::vector<ZipFileEntry> &files)
 {
     for (const ZipFileEntry &file : files) {
         const tbestand &reference = file.reference;
-        const QStringList columns{reference.refName, reference.refFolder,
+        const QStringList columns{withVisibleControls(reference.refName), withVisibleControls(reference.refFolder),
                                   fromDateTimeValue(reference.refDate).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                   QString::number(reference.refSize),
                                   liesBesideGuide(reference) ? QStringLiteral("1") : QStringLiteral("0")};
-        printOut(withVisibleControls(columns.join(QLatin1Char('\t'))) + QLatin1Char('\n'));
+        printOut(columns.join(QLatin1Char('\t')) + QLatin1Char('\n'));
     }
 }
 
