@@ -4,6 +4,8 @@
 // lets through must never climb out of the folder it would be unpacked into.
 #include "tools/archivecheck.h"
 
+#include <QStringList>
+
 #include <zip.h>
 
 #include <cstdlib>
