@@ -64,7 +64,10 @@ std::vector<ArchiveMember> makeGuideFiles(const QString &folder)
     std::vector<ArchiveMember> members;
     const qint64 size = packedBytes / fileCount;
     for (int i = 0; i < fileCount; ++i) {
-        const QString name = QStringLiteral("map%1/bestand%2.%3").arg(i / 100).arg(i).arg(i % 2 ? "jpg" : "txt");
+        const QString name = QStringLiteral("map%1/bestand%2.%3")
+                                 .arg(i / 100)
+                                 .arg(i)
+                                 .arg(i % 2 ? QStringLiteral("jpg") : QStringLiteral("txt"));
         const QString path = folder + QLatin1Char('/') + name;
         writeBytes(path, i % 2 ? randomBytes(size, quint32(i)) : textBytes(size, quint32(i)));
         members.push_back({path, name});
