@@ -81,13 +81,15 @@ void Download::receive()
             m_loop.quit();
         return;
     }
-    const QByteArray data = m_reply->readAll();
-    if (m_target.write(data) != data.size()) {
-        m_writeFailed = true;
-        stop();
-        return;
+    // Through one buffer rather than a new array for every piece that arrives.
+    char buffer[64 * 1024];
+    for (qint64 read; (read = m_reply->read(buffer, sizeof buffer)) > 0; m_written += read) {
+        if (m_target.write(buffer, read) != read) {
+            m_writeFailed = true;
+            stop();
+            return;
+        }
     }
-    m_written += data.size();
 }
 
 // A reply that failed already (a 401) ends by itself; aborting it would report a second error.
