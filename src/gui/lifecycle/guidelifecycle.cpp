@@ -1,7 +1,7 @@
 #include "lifecycle/guidelifecycle.h"
 
+#include "document/authorsave.h"
 #include "document/guidefile.h"
-#include "document/relativepath.h"
 #include "document/settings.h"
 
 #include <QFileInfo>
@@ -32,10 +32,7 @@ GuideFileResult GuideLifecycle::open(const QString &fileName)
 GuideFileResult GuideLifecycle::save()
 {
     tstartplanning &guide = current();
-    if (guide.storeRelative)
-        convertGuide(guide, NameGroups::all());
-    guide.legacyText.clear();
-    guide.legacyTextIsRtf = false;
+    prepareForAuthorSave(guide);
     if (m_captureLayout)
         m_captureLayout(guide);
     GuideFileResult result;
@@ -66,6 +63,19 @@ GuideFileResult GuideLifecycle::enter(const QString &fileName)
         rememberCurrent();
     }
     Q_EMIT entered();
+    return {};
+}
+
+GuideFileResult GuideLifecycle::reload()
+{
+    GuideLoadResult loaded = load(current().filePath);
+    if (!loaded.ok() || loaded.newerVersion)
+        return {loaded.error, loaded.newerVersion};
+    Q_EMIT aboutToChange();
+    m_guides.replaceCurrent(std::move(loaded.guide));
+    if (m_tracking)
+        rememberCurrent();
+    Q_EMIT replaced();
     return {};
 }
 

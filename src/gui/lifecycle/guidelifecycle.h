@@ -55,6 +55,9 @@ public:
     GuideFileResult saveAs(const QString &fileName);
     // The guide in the file goes on the stack above the current one.
     GuideFileResult enter(const QString &fileName);
+    // The current guide read again from its file (after the web update replaced it), in its place on the
+    // stack: it stays entered from the guide it was entered from. A file that cannot be read keeps the old one.
+    GuideFileResult reload();
     // Back to the guide below; nothing happens at the top level.
     void leave();
 

@@ -1,5 +1,7 @@
 #include "lifecycle/guidestack.h"
 
+#include <utility>
+
 namespace Lesloper {
 
 void GuideStack::replaceAll(std::unique_ptr<tstartplanning> guide)
@@ -15,6 +17,13 @@ void GuideStack::enter(std::unique_ptr<tstartplanning> linked)
 {
     linked->parentGuide = m_guides.empty() ? nullptr : m_guides.back().get();
     m_guides.push_back(std::move(linked));
+}
+
+void GuideStack::replaceCurrent(std::unique_ptr<tstartplanning> guide)
+{
+    guide->parentGuide = m_guides.back()->parentGuide;
+    guide->returnItem = m_guides.back()->returnItem;
+    const std::unique_ptr<tstartplanning> old = std::exchange(m_guides.back(), std::move(guide));
 }
 
 void GuideStack::leave()

@@ -24,6 +24,8 @@ public:
 
     void replaceAll(std::unique_ptr<tstartplanning> guide);
     void enter(std::unique_ptr<tstartplanning> linked);
+    // Puts the guide in the current one's place, entered from where that one was entered; the old one is freed.
+    void replaceCurrent(std::unique_ptr<tstartplanning> guide);
     // Frees the current linked guide; its parent becomes current. Nothing happens at the top level.
     void leave();
 

@@ -20,6 +20,7 @@
 #include "mainwindow/formpages.h"
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
+#include "mainwindow/guidepackagecommands.h"
 #include "mainwindow/guidetoolcommands.h"
 #include "mainwindow/lookcommands.h"
 #include "mainwindow/mainmenus.h"
@@ -71,7 +72,7 @@ QString programForOpenTag(const InstallationSettings &settings, int tag)
 
 AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier &notifier)
     : QObject(&form), m_form(form), m_platform(platform), m_notifier(notifier), m_panel(new ItemEditorPanel),
-      m_fileCheck(new FileCheckCommand(form, notifier))
+      m_fileCheck(new FileCheckCommand(form, notifier)), m_packageCommands(new GuidePackageCommands(form, *m_fileCheck))
 {
     form.pages().buildPage()->setItemEditor(m_panel, m_panel);
     const auto guideFolder = [this] { return m_form.currentGuide().folder; };
@@ -209,6 +210,9 @@ void AuthoringSetup::connectCommands()
         connectCommand(check, [this] { m_fileCheck->Test1Click(true); });
     for (const MainAction shortcut : {MainAction::Snelkoppelingmaken1, MainAction::Snelkoppelingmaken2})
         connectCommand(shortcut, [this] { Snelkoppelingmaken1Click(m_form.currentGuide(), m_platform); });
+    connectCommand(MainAction::Zipbestandmaken1, [this] { m_packageCommands->Zipbestandmaken1Click(); });
+    for (const MainAction update : {MainAction::Updates1, MainAction::Updates2})
+        connectCommand(update, [this] { m_packageCommands->Updates1Click(); });
 }
 
 void AuthoringSetup::guideChanged()

@@ -11,6 +11,7 @@ namespace Lesloper {
 class ButtonColumn;
 class CopyFromGuideCommand;
 class FileCheckCommand;
+class GuidePackageCommands;
 class GuideToolCommands;
 class ItemEditorPanel;
 class ItemTreeEditor;
@@ -41,6 +42,7 @@ public:
     GuideToolCommands *guideTools() const { return m_guideTools; }
     PictureCommands *pictures() const { return m_pictures; }
     CopyFromGuideCommand *copyFromGuide() const { return m_copyFromGuide; }
+    GuidePackageCommands *packageCommands() const { return m_packageCommands; }
     // The program's one RVF editor window, made at first use.
     Trichviewform *editorWindow();
 
@@ -74,6 +76,7 @@ private:
     RelativePathsDialog *m_relativePaths = nullptr;
     TForm3 *m_baseSoftware = nullptr;
     FileCheckCommand *m_fileCheck;
+    GuidePackageCommands *m_packageCommands;
     GuideToolCommands *m_guideTools = nullptr;
     PictureCommands *m_pictures = nullptr;
     CopyFromGuideCommand *m_copyFromGuide = nullptr;

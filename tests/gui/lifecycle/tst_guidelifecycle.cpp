@@ -4,6 +4,7 @@
 #include "util/recordingnotifier.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void unreadableFileKeepsTheCurrentGuide_data();
     void unreadableFileKeepsTheCurrentGuide();
     void stackOfLinkedGuides();
+    void reloadKeepsItsPlaceOnTheStack();
     void saveAsWritesRelativeNamesAndTheCapturedLayout();
     void failedSaveKeepsTheChanges();
     void unsavedChanges_data();
@@ -142,6 +144,25 @@ void TestGuideLifecycle::stackOfLinkedGuides()
     QCOMPARE(QList<int>({first.commentColumnWidth, first.gapColumnWidth}), QList<int>({250, 80}));
     QCOMPARE(log.names, QStringList({u"aboutToChange"_s, u"entered"_s, u"aboutToChange"_s, u"left"_s,
                                      u"aboutToChange"_s, u"entered"_s, u"aboutToChange"_s, u"replaced"_s}));
+    QVERIFY(m_notifier.isEmpty());
+}
+
+// After the web update the guide is read again from its file; it stays entered from the guide below it.
+void TestGuideLifecycle::reloadKeepsItsPlaceOnTheStack()
+{
+    tstartplanning *main = &m_lifecycle->current();
+    QVERIFY(m_lifecycle->enter(writeGuide(u"gekoppeld.lsr"_s, u"Gekoppeld"_s)).ok());
+    writeGuide(u"gekoppeld.lsr"_s, u"Bijgewerkt"_s);
+    SignalLog log(*m_lifecycle);
+    QVERIFY(m_lifecycle->reload().ok());
+    QCOMPARE(m_lifecycle->current().line1Text, u"Bijgewerkt"_s);
+    QCOMPARE(m_lifecycle->current().parentGuide, main);
+    QCOMPARE(m_lifecycle->guides().depth(), std::size_t(2));
+    QCOMPARE(log.names, (QStringList{u"aboutToChange"_s, u"replaced"_s}));
+
+    QVERIFY(QFile::remove(path(u"gekoppeld.lsr"_s)));
+    QVERIFY(!m_lifecycle->reload().ok());
+    QCOMPARE(m_lifecycle->current().line1Text, u"Bijgewerkt"_s);
     QVERIFY(m_notifier.isEmpty());
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tools/zipfiles.h"
+#include "tools/zipwriter.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QTreeWidget;
+
+namespace Lesloper {
+
+// "Zip bestand maken": every file the guide packs, one ticked row each, sortable by any column; "Zip"
+// packs the ticked ones into the archive and tells how many it packed. Each row carries the index of its
+// file, so sorting never moves a tick to another file.
+class Tmaakzipform : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Tmaakzipform(QWidget *parent = nullptr);
+
+    // Fills the rows and the label. Files in the guide's folder or below it are ticked.
+    void prepare(std::vector<ZipFileEntry> files, const QString &archivePath, const QString &guideFolder);
+    // The files of the ticked rows, in the order the rows are shown.
+    std::vector<ArchiveMember> tickedMembers() const;
+
+    QTreeWidget *ListView1() const { return m_list; }
+
+private:
+    void OKBtnClick();
+
+    QLabel *m_label;
+    QTreeWidget *m_list;
+    std::vector<ZipFileEntry> m_files;
+    QString m_archivePath;
+    QString m_guideFolder;
+};
+
+} // namespace Lesloper

@@ -1,0 +1,93 @@
+#include "mainwindow/guidepackagecommands.h"
+
+#include "dialogs/maakzipform.h"
+#include "document/tstartplanning.h"
+#include "lifecycle/guidelifecycle.h"
+#include "mainwindow/filecheckcommand.h"
+#include "mainwindow/fileerror.h"
+#include "mainwindow/formpages.h"
+#include "mainwindow/guidecommands.h"
+#include "mainwindow/guidedisplay.h"
+#include "mainwindow/mainmenus.h"
+#include "mainwindow/tstarterform.h"
+#include "tools/webupdate.h"
+#include "tools/zipfiles.h"
+#include "widgets/messagebox.h"
+
+#include <QProgressDialog>
+
+namespace Lesloper {
+
+GuidePackageCommands::GuidePackageCommands(TstarterForm &form, FileCheckCommand &fileCheck)
+    : QObject(&form), m_form(form), m_fileCheck(fileCheck)
+{
+}
+
+void GuidePackageCommands::Zipbestandmaken1Click()
+{
+    m_fileCheck.Test1Click(false);
+    if (m_fileCheck.errorsFound())
+        return;
+    const auto answer =
+        messageBox(QStringLiteral("De paden van de bestanden worden relatief gemaakt\ren lesloper wordt op schijf "
+                                  "bewaard. Doorgaan?"),
+                   QString(), MessageType::Information, QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok)
+        return;
+    m_form.commands().Bewaar1Click();
+    const tstartplanning &guide = m_form.currentGuide();
+    // A save that was cancelled or failed would pack a guide file other than the one on screen.
+    if (guide.filePath.isEmpty() || m_form.lifecycle().hasUnsavedChanges())
+        return;
+    QString error;
+    auto files = collectZipFiles(guide, &error);
+    if (!files) {
+        messageBox(error, QString(), MessageType::Error, QMessageBox::Ok);
+        return;
+    }
+    Tmaakzipform dialog(&m_form);
+    dialog.prepare(std::move(*files), zipArchivePath(guide.filePath), guide.folder);
+    dialog.exec();
+}
+
+void GuidePackageCommands::Updates1Click()
+{
+    m_form.display().afsluitenstarter();
+    QProgressDialog progress(QStringLiteral("De nieuwe lesloper wordt opgehaald..."), QStringLiteral("Annuleren"), 0, 0,
+                             &m_form);
+    progress.setObjectName(QStringLiteral("updateprogress"));
+    progress.setWindowTitle(QStringLiteral("Update"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    // In kibibytes, so that an archive of more than 2 GiB still fits the dialog's int.
+    const auto report = [&progress](qint64 received, qint64 total) {
+        progress.setMaximum(total > 0 ? int(total / 1024) : 0);
+        progress.setValue(int(received / 1024));
+        return !progress.wasCanceled();
+    };
+    const WebUpdateResult result = runWebUpdate(m_form.currentGuide(), {m_idleTimeout, report});
+    progress.reset();
+    if (!result.ok()) {
+        messageBox(result.error, QString(), MessageType::Information, QMessageBox::Ok);
+        return;
+    }
+    if (reportIfFailed(m_form.lifecycle().reload()))
+        return;
+    showReloadedGuide();
+    messageBox(QStringLiteral("De nieuwe lesloper is geladen."), QString(), MessageType::Information, QMessageBox::Ok);
+}
+
+void GuidePackageCommands::showReloadedGuide()
+{
+    GuideDisplay &display = m_form.display();
+    display.prepform();
+    display.vultreeview(*m_form.pages().TreeView1());
+    display.rebuildStudentList();
+    m_form.menus().setLogbookTicks(m_form.currentGuide().logbookOn);
+    if (m_form.authoringMode())
+        display.toonstarter();
+    else
+        display.toonstarter2();
+}
+
+} // namespace Lesloper

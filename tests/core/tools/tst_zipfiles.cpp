@@ -1,0 +1,243 @@
+#include "document/guidefile.h"
+#include "document/tstarter.h"
+#include "document/tstartplanning.h"
+#include "tools/zipfiles.h"
+#include "tools/zipwriter.h"
+#include "util/archivebuilder.h"
+#include "util/testfiles.h"
+#include "util/testmain.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+using namespace Lesloper;
+using namespace Qt::StringLiterals;
+
+// What the zip command offers and how it packs: the collection rules per kind, the ticks, the names inside
+// the archive and the archive's own name, and an archive that is updated or fails.
+class TestZipFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void collectedPerKind_data();
+    void collectedPerKind();
+    void sharedFilesAndMapFiles();
+    void missingDirectFieldIsAnError();
+    void tickedOnlyBesideTheGuide();
+    void archivePath_data();
+    void archivePath();
+    void entryNamesNeverClimbOut();
+    void existingArchiveIsUpdated();
+    void failedZipLeavesOldArchive();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    std::unique_ptr<tstartplanning> guideWith(const QList<std::pair<int, QStringList>> &items) const;
+    QStringList keys(const tstartplanning &guide) const;
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_outside;
+};
+
+namespace {
+
+using Field = QString tstarter::*;
+
+Field fieldNamed(const QString &name)
+{
+    static const std::map<QString, Field> fields{{u"statDataFile"_s, &tstarter::statDataFile},
+                                                 {u"statIniFile"_s, &tstarter::statIniFile},
+                                                 {u"statOnTopFile"_s, &tstarter::statOnTopFile},
+                                                 {u"statLessonFile"_s, &tstarter::statLessonFile},
+                                                 {u"graphDataFile"_s, &tstarter::graphDataFile},
+                                                 {u"graphOnTopFile"_s, &tstarter::graphOnTopFile},
+                                                 {u"graphIniFile"_s, &tstarter::graphIniFile},
+                                                 {u"graphLessonFile"_s, &tstarter::graphLessonFile},
+                                                 {u"associationFile"_s, &tstarter::associationFile},
+                                                 {u"mediaFile"_s, &tstarter::mediaFile},
+                                                 {u"extraProgram"_s, &tstarter::extraProgram},
+                                                 {u"extraProgramFile"_s, &tstarter::extraProgramFile},
+                                                 {u"mindMapFile"_s, &tstarter::mindMapFile},
+                                                 {u"mindMapOnTopFile"_s, &tstarter::mindMapOnTopFile},
+                                                 {u"lessonsFile"_s, &tstarter::lessonsFile},
+                                                 {u"lessonsOnTopFile"_s, &tstarter::lessonsOnTopFile},
+                                                 {u"mapFile"_s, &tstarter::mapFile},
+                                                 {u"mapOnTopFile"_s, &tstarter::mapOnTopFile},
+                                                 {u"linkedGuide"_s, &tstarter::linkedGuide}};
+    return fields.at(name);
+}
+
+} // namespace
+
+void TestZipFiles::init()
+{
+    QVERIFY(m_dir.isValid() && m_outside.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(u"sub"_s));
+    for (const QString &name : {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"d.txt"_s, u"e.txt"_s, u"sub/f.txt"_s})
+        QVERIFY(writeFileBytes(path(name), name.toUtf8()));
+    QVERIFY(writeFileBytes(m_outside.filePath(u"buiten.txt"_s), "buiten"));
+}
+
+// Each item: its kind and "field=value" pairs.
+std::unique_ptr<tstartplanning> TestZipFiles::guideWith(const QList<std::pair<int, QStringList>> &items) const
+{
+    auto guide = defaultNewGuide();
+    guide->filePath = path(u"Gids.lsr"_s);
+    guide->fileName = guide->filePath;
+    guide->folder = guideFolder(guide->filePath);
+    guide->root->children.clear();
+    for (const auto &[kind, fields] : items) {
+        tstarter *item = guide->root->addChild(newItem(*guide, u"item"_s));
+        item->kind = kind;
+        for (const QString &field : fields)
+            item->*fieldNamed(field.section(u'=', 0, 0)) = field.section(u'=', 1);
+    }
+    [&] { QVERIFY(writeFileBytes(guide->filePath, "gids")); }();
+    return guide;
+}
+
+QStringList TestZipFiles::keys(const tstartplanning &guide) const
+{
+    QString error;
+    const auto files = collectZipFiles(guide, &error);
+    [&] { QVERIFY2(files, qPrintable(error)); }();
+    QStringList result;
+    for (const ZipFileEntry &file : files.value_or(std::vector<ZipFileEntry>{}))
+        result << file.key;
+    return result;
+}
+
+void TestZipFiles::collectedPerKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("keys");
+
+    QTest::newRow("statistics: data, on-top, lesson, ini")
+        << int(kindStatistics)
+        << QStringList{u"statIniFile=d.txt"_s, u"statLessonFile=c.txt"_s, u"statOnTopFile=b.txt"_s,
+                       u"statDataFile=a.txt"_s, u"mindMapOnTopFile=e.txt"_s}
+        << QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"d.txt"_s};
+    QTest::newRow("graphing: the ini file last, as it is")
+        << int(kindGraphing)
+        << QStringList{u"graphIniFile=sub\\F.TXT"_s, u"graphLessonFile=c.txt"_s, u"graphOnTopFile=b.txt"_s,
+                       u"graphDataFile=a.txt"_s}
+        << QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"sub\\F.TXT"_s};
+    QTest::newRow("tested names are trimmed, missing ones skipped")
+        << int(kindMindMap) << QStringList{u"mindMapFile= a.txt "_s, u"mindMapOnTopFile=weg.txt"_s}
+        << QStringList{u"a.txt"_s};
+    QTest::newRow("names starting with a dot are never offered")
+        << int(kindLessons) << QStringList{u"lessonsFile=./a.txt"_s, u"lessonsOnTopFile=../x/b.txt"_s} << QStringList{};
+    QTest::newRow("extra program: its file, then the program")
+        << int(kindExtraProgram) << QStringList{u"extraProgram=b.txt"_s, u"extraProgramFile=sub/f.txt"_s}
+        << QStringList{u"sub/f.txt"_s, u"b.txt"_s};
+    QTest::newRow("association") << int(kindAssociation) << QStringList{u"associationFile=A.TXT"_s}
+                                 << QStringList{u"A.TXT"_s};
+    QTest::newRow("media") << int(kindMedia) << QStringList{u"mediaFile=e.txt"_s} << QStringList{u"e.txt"_s};
+    QTest::newRow("linked guide, not its files")
+        << int(kindGuide) << QStringList{u"linkedGuide=c.txt"_s} << QStringList{u"c.txt"_s};
+    QTest::newRow("map: both, as they are") << int(kindMap) << QStringList{u"mapOnTopFile=b.txt"_s, u"mapFile=a.txt"_s}
+                                            << QStringList{u"a.txt"_s, u"b.txt"_s};
+    QTest::newRow("none and end collect nothing") << int(kindEnd) << QStringList{u"mediaFile=a.txt"_s} << QStringList{};
+}
+
+void TestZipFiles::collectedPerKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, keys);
+    const auto guide = guideWith({{kind, fields}});
+    QCOMPARE(this->keys(*guide), QStringList{u"Gids.lsr"_s} + keys);
+}
+
+void TestZipFiles::sharedFilesAndMapFiles()
+{
+    const auto guide = guideWith({{kindMedia, {u"mediaFile=a.txt"_s}},
+                                  {kindMedia, {u"mediaFile=a.txt"_s}},
+                                  {kindMap, {u"mapFile=b.txt"_s}},
+                                  {kindMap, {u"mapFile=B.TXT"_s, u"mapOnTopFile=a.txt"_s}}});
+    guide->root->children[0]->addChild(newItem(*guide))->kind = kindMap;
+    guide->root->children[0]->children[0]->mapFile = u"c.txt"_s;
+    // Depth first: the child of the first item comes before the second item.
+    QCOMPARE(keys(*guide), (QStringList{u"Gids.lsr"_s, u"a.txt"_s, u"c.txt"_s, u"a.txt"_s, u"b.txt"_s}));
+}
+
+void TestZipFiles::missingDirectFieldIsAnError()
+{
+    const auto guide = guideWith({{kindGraphing, {u"graphIniFile=weg.ini"_s}}});
+    QString error;
+    QVERIFY(!collectZipFiles(*guide, &error));
+    QVERIFY2(error.contains(u"weg.ini"_s), qPrintable(error));
+}
+
+void TestZipFiles::tickedOnlyBesideTheGuide()
+{
+    const auto guide = guideWith({{kindMedia, {u"mediaFile=sub/f.txt"_s}},
+                                  {kindMedia, {u"mediaFile="_s + m_outside.filePath(u"buiten.txt"_s)}}});
+    QString error;
+    const auto files = collectZipFiles(*guide, &error);
+    QVERIFY2(files && files->size() == 3, qPrintable(error));
+    QCOMPARE(files->at(1).reference.refFolder, u"sub/"_s);
+    QCOMPARE(files->at(1).reference.refSize, 9);
+    QVERIFY(liesBesideGuide(files->at(0).reference));
+    QVERIFY(liesBesideGuide(files->at(1).reference));
+    QVERIFY(!liesBesideGuide(files->at(2).reference));
+}
+
+void TestZipFiles::archivePath_data()
+{
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("archive");
+    QTest::newRow("the name lower-cased, not the folder") << u"/srv/Les/Week1.LSR"_s << u"/srv/Les/week1.zip"_s;
+    QTest::newRow("only the last extension") << u"/srv/a.b.lsr"_s << u"/srv/a.b.zip"_s;
+    QTest::newRow("no extension") << u"/srv/Gids"_s << u"/srv/gids.zip"_s;
+}
+
+void TestZipFiles::archivePath()
+{
+    QFETCH(QString, guide);
+    QFETCH(QString, archive);
+    QCOMPARE(zipArchivePath(guide), archive);
+}
+
+void TestZipFiles::entryNamesNeverClimbOut()
+{
+    QCOMPARE(archiveEntryName(u"/srv/les/sub/a.txt"_s, u"/srv/les/"_s), u"sub/a.txt"_s);
+    QCOMPARE(archiveEntryName(u"/srv/lesmap/a.txt"_s, u"/srv/les/"_s), u"srv/lesmap/a.txt"_s);
+    QCOMPARE(archiveEntryName(u"/srv/a.txt"_s, u"/srv/les/"_s), u"srv/a.txt"_s);
+}
+
+void TestZipFiles::existingArchiveIsUpdated()
+{
+    const QString archive = path(u"gids.zip"_s);
+    QVERIFY(writeTestArchive(archive, {{u"oud.txt"_s, "oud"}, {u"a.txt"_s, "vorige a"}}));
+    const ZipWriteResult result = writeZipArchive(
+        archive,
+        {{path(u"a.txt"_s), u"a.txt"_s}, {path(u"sub/f.txt"_s), u"sub/f.txt"_s}, {path(u"a.txt"_s), u"a.txt"_s}});
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.zippedFiles, 2);
+    const auto entries = readTestArchive(archive);
+    QCOMPARE(entries, (QList<std::pair<QString, QByteArray>>{
+                          {u"oud.txt"_s, "oud"}, {u"a.txt"_s, "a.txt"}, {u"sub/f.txt"_s, "sub/f.txt"}}));
+}
+
+void TestZipFiles::failedZipLeavesOldArchive()
+{
+    const QString archive = path(u"gids.zip"_s);
+    QVERIFY(writeTestArchive(archive, {{u"oud.txt"_s, "oud"}}));
+    const QByteArray before = readFileBytes(archive);
+    const ZipWriteResult result =
+        writeZipArchive(archive, {{path(u"a.txt"_s), u"a.txt"_s}, {path(u"weg.txt"_s), u"weg.txt"_s}});
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(archive), qPrintable(result.error));
+    QCOMPARE(readFileBytes(archive), before);
+    QCOMPARE(QDir(m_dir.path()).entryList({u"gids.zip*"_s}, QDir::Files | QDir::Hidden), QStringList{u"gids.zip"_s});
+}
+
+LESLOPER_TEST_GUILESS_MAIN(TestZipFiles)
+#include "tst_zipfiles.moc"
