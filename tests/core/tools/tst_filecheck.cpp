@@ -147,6 +147,8 @@ void TestFileCheck::itemLines_data()
         << int(kindAssociation) << QStringList{u"associationFile=x.doc"_s} << QStringList{l6 + u"x.doc"_s};
     QTest::newRow("association: http in capitals")
         << int(kindAssociation) << QStringList{u"associationFile=HTTP://school.nl/x"_s} << QStringList{};
+    QTest::newRow("association: https in capitals")
+        << int(kindAssociation) << QStringList{u"associationFile=HTTPS://school.nl/x"_s} << QStringList{};
     QTest::newRow("association: www in any case")
         << int(kindAssociation) << QStringList{u"associationFile=www.school.nl"_s} << QStringList{};
     QTest::newRow("media: empty, without the guide's name")
@@ -157,6 +159,8 @@ void TestFileCheck::itemLines_data()
         << int(kindMedia) << QStringList{u"mediaFile=WWW.SCHOOL.NL"_s} << QStringList{};
     QTest::newRow("media: http in small letters")
         << int(kindMedia) << QStringList{u"mediaFile=http://school.nl"_s} << QStringList{};
+    QTest::newRow("media: https in small letters")
+        << int(kindMedia) << QStringList{u"mediaFile=https://www.qt.io/"_s} << QStringList{};
     QTest::newRow("media: HTTP in capitals is a file name")
         << int(kindMedia) << QStringList{u"mediaFile=HTTP://SCHOOL.NL"_s} << QStringList{l5 + u"HTTP://SCHOOL.NL"_s};
     QTest::newRow("extra program: empty, with the guide's name")
