@@ -3,6 +3,7 @@
 #include "document/tstarter.h"
 #include "document/tstartplanning.h"
 #include "tools/filecheck.h"
+#include "util/itemfields.h"
 #include "util/recordingnotifier.h"
 #include "util/testmain.h"
 
@@ -39,42 +40,14 @@ private:
 
 namespace {
 
-using Field = QString tstarter::*;
-
-const std::map<QString, Field> &fieldsByName()
-{
-    static const std::map<QString, Field> fields{{u"statDataFile"_s, &tstarter::statDataFile},
-                                                 {u"statIniFile"_s, &tstarter::statIniFile},
-                                                 {u"statOnTopFile"_s, &tstarter::statOnTopFile},
-                                                 {u"mindMapOnTopFile"_s, &tstarter::mindMapOnTopFile},
-                                                 {u"statLessonFile"_s, &tstarter::statLessonFile},
-                                                 {u"graphDataFile"_s, &tstarter::graphDataFile},
-                                                 {u"graphOnTopFile"_s, &tstarter::graphOnTopFile},
-                                                 {u"graphIniFile"_s, &tstarter::graphIniFile},
-                                                 {u"graphLessonFile"_s, &tstarter::graphLessonFile},
-                                                 {u"associationFile"_s, &tstarter::associationFile},
-                                                 {u"mediaFile"_s, &tstarter::mediaFile},
-                                                 {u"extraProgram"_s, &tstarter::extraProgram},
-                                                 {u"extraProgramFile"_s, &tstarter::extraProgramFile},
-                                                 {u"mindMapFile"_s, &tstarter::mindMapFile},
-                                                 {u"lessonsFile"_s, &tstarter::lessonsFile},
-                                                 {u"lessonsOnTopFile"_s, &tstarter::lessonsOnTopFile},
-                                                 {u"mapFile"_s, &tstarter::mapFile},
-                                                 {u"mapOnTopFile"_s, &tstarter::mapOnTopFile},
-                                                 {u"linkedGuide"_s, &tstarter::linkedGuide}};
-    return fields;
-}
-
 // "field=value" pairs, so that a row shows which field holds which name.
 tstarter *addItem(tstarter &parent, const tstartplanning &guide, int kind, const QStringList &fields,
                   const QString &caption = u"item"_s)
 {
     tstarter *item = parent.addChild(newItem(guide, caption));
     item->kind = kind;
-    for (const QString &field : fields) {
-        const qsizetype equals = field.indexOf(u'=');
-        item->*fieldsByName().at(field.left(equals)) = field.mid(equals + 1);
-    }
+    for (const QString &field : fields)
+        setItemField(*item, field);
     return item;
 }
 

@@ -4,14 +4,13 @@
 #include "tools/zipfiles.h"
 #include "tools/zipwriter.h"
 #include "util/archivebuilder.h"
+#include "util/itemfields.h"
 #include "util/testfiles.h"
 #include "util/testmain.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <map>
 
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
@@ -46,32 +45,6 @@ private:
 
 namespace {
 
-using Field = QString tstarter::*;
-
-Field fieldNamed(const QString &name)
-{
-    static const std::map<QString, Field> fields{{u"statDataFile"_s, &tstarter::statDataFile},
-                                                 {u"statIniFile"_s, &tstarter::statIniFile},
-                                                 {u"statOnTopFile"_s, &tstarter::statOnTopFile},
-                                                 {u"statLessonFile"_s, &tstarter::statLessonFile},
-                                                 {u"graphDataFile"_s, &tstarter::graphDataFile},
-                                                 {u"graphOnTopFile"_s, &tstarter::graphOnTopFile},
-                                                 {u"graphIniFile"_s, &tstarter::graphIniFile},
-                                                 {u"graphLessonFile"_s, &tstarter::graphLessonFile},
-                                                 {u"associationFile"_s, &tstarter::associationFile},
-                                                 {u"mediaFile"_s, &tstarter::mediaFile},
-                                                 {u"extraProgram"_s, &tstarter::extraProgram},
-                                                 {u"extraProgramFile"_s, &tstarter::extraProgramFile},
-                                                 {u"mindMapFile"_s, &tstarter::mindMapFile},
-                                                 {u"mindMapOnTopFile"_s, &tstarter::mindMapOnTopFile},
-                                                 {u"lessonsFile"_s, &tstarter::lessonsFile},
-                                                 {u"lessonsOnTopFile"_s, &tstarter::lessonsOnTopFile},
-                                                 {u"mapFile"_s, &tstarter::mapFile},
-                                                 {u"mapOnTopFile"_s, &tstarter::mapOnTopFile},
-                                                 {u"linkedGuide"_s, &tstarter::linkedGuide}};
-    return fields.at(name);
-}
-
 } // namespace
 
 void TestZipFiles::init()
@@ -95,7 +68,7 @@ std::unique_ptr<tstartplanning> TestZipFiles::guideWith(const QList<std::pair<in
         tstarter *item = guide->root->addChild(newItem(*guide, u"item"_s));
         item->kind = kind;
         for (const QString &field : fields)
-            item->*fieldNamed(field.section(u'=', 0, 0)) = field.section(u'=', 1);
+            setItemField(*item, field);
     }
     [&] { QVERIFY(writeFileBytes(guide->filePath, "gids")); }();
     return guide;
