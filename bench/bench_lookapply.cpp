@@ -2,13 +2,13 @@
 // the new look goes into the guide as one undoable step and the window shows it, until the student view
 // is repainted. Once with new texts and colours (the pictures stay), once with a new background picture.
 #include "authoring/titlesdialog.h"
+#include "benchsupport.h"
 #include "document/guidefile.h"
 #include "document/notifier.h"
 #include "mainwindow/authoringsetup.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/lookcommands.h"
 #include "mainwindow/tstarterform.h"
-#include "platform/platform.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -25,18 +25,9 @@
 #include <vector>
 
 using namespace Lesloper;
+using namespace Lesloper::Bench;
 
 namespace {
-
-class NoPlatform final : public Platform
-{
-public:
-    bool startProgram(const ProgramStart &, const QString &, QString *) override { return false; }
-    bool openWithDesktop(const QString &, const QString &, QString *) override { return false; }
-    void beep() override {}
-    DesktopFilesResult registerFileTypes(const QList<FileTypeRegistration> &) override { return {}; }
-    DesktopFilesResult createShortcut(const QString &, const QString &) override { return {}; }
-};
 
 QByteArray jpegPicture(QSize size, QColor from, QColor to)
 {
@@ -69,26 +60,6 @@ QString writeBenchGuide(const QString &folder)
     return guide->filePath;
 }
 
-struct Timing
-{
-    double median;
-    double fastest; // the machine is shared: the fastest run shows the cost without other load
-};
-
-Timing timeRuns(int runs, const std::function<void(int)> &prepare, const std::function<void()> &step)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        prepare(run);
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front()};
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -114,7 +85,7 @@ int main(int argc, char *argv[])
 
     LookCommands &looks = form.looks();
     TForm2 *dialog = looks.titlesDialog();
-    const auto apply = [&] {
+    const auto apply = [&](int) {
         looks.applyTitlesDialog();
         form.repaint();
     };

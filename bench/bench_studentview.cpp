@@ -1,11 +1,11 @@
 // Times the student view's two frequent costs: selecting an item whose comment is a 20 KiB RVF document,
 // and one window resize with a 1920x1080 JPEG background. Each figure is the median of many runs and
 // includes a synchronous repaint of the window, so it is what the student waits for.
+#include "benchsupport.h"
 #include "document/guidefile.h"
 #include "document/notifier.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/tstarterform.h"
-#include "platform/platform.h"
 #include "richtext/richtext.h"
 #include "widgets/guidemodel.h"
 
@@ -25,18 +25,9 @@
 #include <vector>
 
 using namespace Lesloper;
+using namespace Lesloper::Bench;
 
 namespace {
-
-class NoPlatform final : public Platform
-{
-public:
-    bool startProgram(const ProgramStart &, const QString &, QString *) override { return false; }
-    bool openWithDesktop(const QString &, const QString &, QString *) override { return false; }
-    void beep() override {}
-    DesktopFilesResult registerFileTypes(const QList<FileTypeRegistration> &) override { return {}; }
-    DesktopFilesResult createShortcut(const QString &, const QString &) override { return {}; }
-};
 
 // A comment of at least 20 KiB: headed paragraphs with bold, coloured and linked words.
 tRVF largeComment()
@@ -93,27 +84,6 @@ QString writeBenchGuide(const QString &folder)
     if (!saveGuide(*guide, notifier, &error))
         std::fprintf(stderr, "%s\n", qPrintable(error));
     return guide->filePath;
-}
-
-struct Timing
-{
-    double median;
-    double fastest; // the machine is shared: the fastest run shows the cost without other load
-};
-
-// prepare runs untimed before each timed step.
-template <typename Prepare, typename Step> Timing timeRuns(int runs, Prepare prepare, Step step)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        prepare(run);
-        QElapsedTimer timer;
-        timer.start();
-        step(run);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front()};
 }
 
 } // namespace
