@@ -1,7 +1,8 @@
 // Writes and reads a text-heavy rich-text document of about 5 MiB in each format: paragraphs of prose with
 // bold and italic words, a link in every tenth paragraph and a heading every fiftieth. Prints the block size
 // and the median of five runs for writing (document to bytes) and reading (bytes to document). Then reads one
-// paragraph of 50,000 and of 500,000 one-letter runs in each format, the median of five runs each.
+// paragraph of 50,000 and of 500,000 one-letter runs in each format, the median of five runs each; there only
+// the reading is timed, not putting the document away, which Qt does in time that grows faster than the runs.
 #include "richtext/richtext.h"
 
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Lesloper;
 
@@ -112,9 +114,11 @@ void measureRuns(const char *name, QByteArray (*make)(int), bool (*read)(const Q
     for (int runCount : {50000, 500000}) {
         const QByteArray block = make(runCount);
         bool complete = true;
+        // Only the reading is timed; each document is put away after its timer stopped.
+        std::vector<std::unique_ptr<QTextDocument>> documents;
         const double ms = medianMilliseconds([&] {
-            QTextDocument target;
-            complete = read(block, target) && complete;
+            documents.push_back(std::make_unique<QTextDocument>());
+            complete = read(block, *documents.back()) && complete;
         });
         std::printf("%-4s %7d runs in one paragraph  read %8.1f ms%s%s\n", name, runCount, ms,
                     previous > 0
