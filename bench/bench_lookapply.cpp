@@ -29,22 +29,6 @@ using namespace Lesloper::Bench;
 
 namespace {
 
-QByteArray jpegPicture(QSize size, QColor from, QColor to)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
-    return bytes;
-}
-
 QString writeBenchGuide(const QString &folder)
 {
     auto guide = defaultNewGuide();
@@ -52,12 +36,7 @@ QString writeBenchGuide(const QString &folder)
     guide->leftPictureJpeg = jpegPicture(QSize(188, 111), Qt::yellow, Qt::red);
     guide->middlePictureJpeg = jpegPicture(QSize(600, 111), Qt::white, Qt::cyan);
     guide->rightPictureJpeg = jpegPicture(QSize(188, 111), Qt::green, Qt::blue);
-    guide->fileName = guide->filePath = folder + QStringLiteral("/bench.lsr");
-    SilentNotifier notifier;
-    QString error;
-    if (!saveGuide(*guide, notifier, &error))
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-    return guide->filePath;
+    return saveBenchGuide(*guide, folder);
 }
 
 } // namespace

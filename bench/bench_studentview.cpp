@@ -52,38 +52,17 @@ tRVF largeComment()
     return block;
 }
 
-QByteArray backgroundJpeg()
-{
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 1920, 1080);
-    gradient.setColorAt(0, QColor(30, 90, 200));
-    gradient.setColorAt(1, QColor(200, 240, 160));
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
-    return bytes;
-}
-
 QString writeBenchGuide(const QString &folder)
 {
     auto guide = defaultNewGuide();
     guide->root->children.clear();
-    guide->backgroundJpeg = backgroundJpeg();
+    guide->backgroundJpeg = jpegPicture(QSize(1920, 1080), QColor(30, 90, 200), QColor(200, 240, 160));
     guide->root->addChild(newItem(*guide, QStringLiteral("Kort")));
     tstarter *large = guide->root->addChild(newItem(*guide, QStringLiteral("Lang commentaar")));
     large->hasComment = true;
     large->comment = largeComment();
     std::fprintf(stdout, "comment: %lld bytes of RVF\n", static_cast<long long>(large->comment->size()));
-    guide->fileName = guide->filePath = folder + QStringLiteral("/bench.lsr");
-    SilentNotifier notifier;
-    QString error;
-    if (!saveGuide(*guide, notifier, &error))
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-    return guide->filePath;
+    return saveBenchGuide(*guide, folder);
 }
 
 } // namespace

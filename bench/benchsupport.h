@@ -1,9 +1,18 @@
 #pragma once
 
-// Pieces the window benchmarks share: a platform that starts nothing, and timing of repeated steps.
+// Pieces the window benchmarks share: a platform that starts nothing, pictures and the saved guide they
+// work on, and timing of repeated steps.
+#include "document/guidefile.h"
+#include "document/notifier.h"
 #include "platform/platform.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <vector>
@@ -19,6 +28,34 @@ public:
     DesktopFilesResult registerFileTypes(const QList<FileTypeRegistration> &) override { return {}; }
     DesktopFilesResult createShortcut(const QString &, const QString &) override { return {}; }
 };
+
+// A JPEG picture of a diagonal gradient, as a photo-like background or header picture.
+inline QByteArray jpegPicture(QSize size, QColor from, QColor to)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+// Saves the guide as bench.lsr in the folder and returns its path.
+inline QString saveBenchGuide(tstartplanning &guide, const QString &folder)
+{
+    guide.fileName = guide.filePath = folder + QStringLiteral("/bench.lsr");
+    SilentNotifier notifier;
+    QString error;
+    if (!saveGuide(guide, notifier, &error))
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    return guide.filePath;
+}
 
 struct Timing
 {
