@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 
 using namespace Lesloper;
@@ -34,10 +35,13 @@ private Q_SLOTS:
     void init();
     void killedAtEachMoment_data();
     void killedAtEachMoment();
+    void killedAtRandomMoments_data();
     void killedAtRandomMoments();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
+    // Starts the update so that it stops itself at moment; false when it ended without getting there.
+    bool startStoppingAt(QProcess &update, const QString &moment);
     // Starts the update stopping itself at moment, and kills it there; false when it never got there.
     bool killUpdateAt(const QString &moment);
     // Opens the guide as the tool does and tells which version the folder holds: "old", "new" or "mixed".
@@ -52,11 +56,19 @@ private:
 
 namespace {
 
-constexpr int fileCount = 40;
+constexpr int fileCount = 200;
 
 QString fileName(int i)
 {
     return u"les/deel%1.txt"_s.arg(i);
+}
+
+// Whether a killed update left the journal of its moves: it was killed while moving files.
+bool leftJournal(const QString &folder)
+{
+    const QStringList staging = QDir(folder).entryList({u".lesloper-bijwerken-*"_s}, QDir::Dirs | QDir::Hidden);
+    return std::any_of(staging.cbegin(), staging.cend(),
+                       [&](const QString &name) { return QFile::exists(folder + u'/' + name + u"/journaal"_s); });
 }
 
 bool isStopped(qint64 pid)
@@ -118,9 +130,8 @@ void TestUpdateKill::init()
     m_old = folderSnapshot(m_dir->path());
 }
 
-bool TestUpdateKill::killUpdateAt(const QString &moment)
+bool TestUpdateKill::startStoppingAt(QProcess &update, const QString &moment)
 {
-    QProcess update;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"LESLOPER_TEST_PAUSE_AT"_s, moment);
     update.setProcessEnvironment(environment);
@@ -130,9 +141,17 @@ bool TestUpdateKill::killUpdateAt(const QString &moment)
         return false;
     QElapsedTimer waited;
     waited.start();
-    bool stopped = false;
-    while (!(stopped = isStopped(update.processId())) && !update.waitForFinished(5) && waited.elapsed() < 60000) {
+    while (!isStopped(update.processId())) {
+        if (update.waitForFinished(5) || waited.elapsed() > 60000)
+            return false;
     }
+    return true;
+}
+
+bool TestUpdateKill::killUpdateAt(const QString &moment)
+{
+    QProcess update;
+    const bool stopped = startStoppingAt(update, moment);
     ::kill(pid_t(update.processId()), SIGKILL);
     update.waitForFinished();
     return stopped;
@@ -174,29 +193,52 @@ void TestUpdateKill::killedAtEachMoment()
     QCOMPARE(openAfterKill(), updated ? u"new"_s : u"old"_s);
 }
 
-// Kills at moments no table names: anywhere from the start to a little after an update's usual end. A few
-// by default; LESLOPER_RANDOM_KILLS sets how many, and the counts of each outcome are printed.
+void TestUpdateKill::killedAtRandomMoments_data()
+{
+    QTest::addColumn<QString>("from"); // the moment the clock starts at; empty: the start of the process
+    QTest::newRow("anywhere") << QString();
+    QTest::newRow("while the files move") << u"checked"_s;
+}
+
+// Kills at moments no table names: from the start (or a named moment) to a little after an update's usual
+// end. A few by default; LESLOPER_RANDOM_KILLS sets how many, and the counts of each outcome are printed.
 void TestUpdateKill::killedAtRandomMoments()
 {
+    QFETCH(QString, from);
+    const auto startUpdate = [&](QProcess &update) {
+        if (from.isEmpty()) {
+            update.start(QStringLiteral(LESLOPER_TOOL), {u"update"_s, path(u"Week1.lsr"_s)});
+            return update.waitForStarted();
+        }
+        const bool stopped = startStoppingAt(update, from);
+        ::kill(pid_t(update.processId()), SIGCONT);
+        return stopped;
+    };
     QElapsedTimer timer;
-    timer.start();
-    QCOMPARE(runTool({u"update"_s, path(u"Week1.lsr"_s)}).exitCode, 0);
+    {
+        QProcess update;
+        QVERIFY(startUpdate(update));
+        timer.start();
+        QVERIFY(update.waitForFinished());
+        QCOMPARE(update.exitCode(), 0);
+    }
     const qint64 whole = timer.elapsed();
     const int runs =
         qEnvironmentVariableIsSet("LESLOPER_RANDOM_KILLS") ? qEnvironmentVariableIntValue("LESLOPER_RANDOM_KILLS") : 5;
     QMap<QString, int> outcomes;
+    int movesCut = 0;
     for (int run = 0; run < runs; ++run) {
         init();
         QProcess update;
-        update.start(QStringLiteral(LESLOPER_TOOL), {u"update"_s, path(u"Week1.lsr"_s)});
-        QVERIFY(update.waitForStarted());
-        QThread::usleep(QRandomGenerator::global()->bounded(quint64(whole) * 1200));
+        QVERIFY(startUpdate(update));
+        QThread::usleep(QRandomGenerator::global()->bounded(quint64(whole) * 1200 + 1));
         ::kill(pid_t(update.processId()), SIGKILL);
         update.waitForFinished();
+        movesCut += leftJournal(m_dir->path());
         ++outcomes[openAfterKill()];
     }
-    qInfo("%d kills: %d old, %d new, %d mixed", runs, outcomes.value(u"old"_s), outcomes.value(u"new"_s),
-          outcomes.value(u"mixed"_s));
+    qInfo("%d kills in %lld ms, %d of them while files were moved: %d old, %d new, %d mixed", runs, whole, movesCut,
+          outcomes.value(u"old"_s), outcomes.value(u"new"_s), outcomes.value(u"mixed"_s));
     QCOMPARE(outcomes.value(u"mixed"_s), 0);
 }
 
