@@ -7,6 +7,9 @@ faults a real server shows. Prints the port it listens on (on 127.0.0.1), then s
   /redirect-to/URL        answers 302 to the URL as given (http://... or https://...)
   /cut/PATH               sends the length of the file at PATH but only half of its bytes, then closes
   /slow/PATH              sends the headers and the first bytes of PATH, then waits forever
+  /drip/PATH              sends the length of PATH, then one of its bytes every 50 ms
+  /endless/...            sends a chunked body of zeros that never ends
+  /huge/...               announces a body of 20 GiB, then waits forever
   /PATH                   the file at PATH of the served folder
 
 Usage: updateserver.py FOLDER
@@ -64,6 +67,29 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
                 self.wfile.write(body[:16])
+                self.wfile.flush()
+                time.sleep(3600)
+            elif kind == "drip":
+                body = self.file_bytes(rest)
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                for byte in body:
+                    self.wfile.write(bytes([byte]))
+                    self.wfile.flush()
+                    time.sleep(0.05)
+            elif kind == "endless":
+                self.protocol_version = "HTTP/1.1"
+                self.send_response(200)
+                self.send_header("Transfer-Encoding", "chunked")
+                self.end_headers()
+                chunk = b"%x\r\n" % (1 << 16) + bytes(1 << 16) + b"\r\n"
+                while True:
+                    self.wfile.write(chunk)
+            elif kind == "huge":
+                self.send_response(200)
+                self.send_header("Content-Length", str(20 << 30))
+                self.end_headers()
                 self.wfile.flush()
                 time.sleep(3600)
             else:

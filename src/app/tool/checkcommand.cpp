@@ -1,6 +1,7 @@
 #include "document/guidefile.h"
 #include "document/tstartplanning.h"
 #include "errorstreamnotifier.h"
+#include "guideargument.h"
 #include "settingsoption.h"
 #include "toolcommand.h"
 #include "tools/filecheck.h"
@@ -22,7 +23,7 @@ int check(const QStringList &arguments)
         return usageError("check");
     ErrorStreamNotifier notifier;
     const GuideLoadOptions options{settings->defaultStoreRelative};
-    const GuideLoadResult loaded = loadGuide(rest.first(), notifier, options);
+    const GuideLoadResult loaded = loadGuideAfterPendingUpdate(rest.first(), notifier, options);
     if (!loaded.ok()) {
         printError(loaded.error + QLatin1Char('\n'));
         return guideUnreadable;

@@ -1,5 +1,6 @@
 #include "guideargument.h"
 
+#include "platform/foldertransaction.h"
 #include "toolcommand.h"
 
 namespace Lesloper {
@@ -24,10 +25,17 @@ std::optional<QString> takeOption(QStringList &arguments, const char *name, bool
     return value;
 }
 
+GuideLoadResult loadGuideAfterPendingUpdate(const QString &path, Notifier &notifier, const GuideLoadOptions &options)
+{
+    if (const PendingFolderResult pending = finishPendingFolderTransaction(guideFolder(path)); !pending.ok())
+        return {nullptr, pending.error};
+    return loadGuide(path, notifier, options);
+}
+
 std::unique_ptr<tstartplanning> loadGuideArgument(const QString &path, Notifier &notifier,
                                                   const GuideLoadOptions &options)
 {
-    GuideLoadResult loaded = loadGuide(path, notifier, options);
+    GuideLoadResult loaded = loadGuideAfterPendingUpdate(path, notifier, options);
     if (!loaded.ok())
         printError(loaded.error + QLatin1Char('\n'));
     return std::move(loaded.guide);

@@ -17,6 +17,9 @@ bool takeFlag(QStringList &arguments, const char *name);
 // *missingValue set when the option has no value after it.
 std::optional<QString> takeOption(QStringList &arguments, const char *name, bool *missingValue);
 
+// Loads a guide as opening it does: what a killed update left in its folder is finished or undone first.
+GuideLoadResult loadGuideAfterPendingUpdate(const QString &path, Notifier &notifier,
+                                            const GuideLoadOptions &options = {});
 // Loads the guide a subcommand works on; a guide that cannot be read gives its message on stderr and nothing.
 std::unique_ptr<tstartplanning> loadGuideArgument(const QString &path, Notifier &notifier,
                                                   const GuideLoadOptions &options = {});

@@ -1,6 +1,7 @@
 #include "document/tstartplanning.h"
 #include "errorstreamnotifier.h"
 #include "guideargument.h"
+#include "platform/testpause.h"
 #include "toolcommand.h"
 #include "tools/webupdate.h"
 
@@ -16,7 +17,7 @@ int update(const QStringList &arguments)
     const auto guide = loadGuideArgument(arguments.first(), notifier);
     if (!guide)
         return 1;
-    const WebUpdateResult result = runWebUpdate(*guide);
+    const WebUpdateResult result = runWebUpdate(*guide, {}, pauseAtMomentNamedByEnvironment());
     if (!result.ok()) {
         printError(result.error + QLatin1Char('\n'));
         return 1;

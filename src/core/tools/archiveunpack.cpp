@@ -1,11 +1,13 @@
 #include "tools/archiveunpack.h"
 
-#include "platform/replacefile.h"
+#include "platform/folderjournal.h"
+#include "platform/stagingfolder.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStorageInfo>
 
 #include <zip.h>
@@ -14,8 +16,9 @@ namespace Lesloper {
 
 namespace {
 
-// Files that the target held before are set aside here during commit(), so they can be put back.
-const QString setAsideFolder = QStringLiteral(".vorige");
+// Inside the staging folder: the unpacked files under their archive names, and the download.
+const QString unpackedFolder = QStringLiteral("nieuw/");
+const QString downloadName = QStringLiteral("archief.zip");
 
 QString cannotOpen(const QString &archivePath, int code)
 {
@@ -27,30 +30,66 @@ QString cannotOpen(const QString &archivePath, int code)
     return text;
 }
 
-} // namespace
-
-StagedArchive::StagedArchive(QString archivePath, QString targetFolder)
-    : m_archivePath(std::move(archivePath)), m_target(QDir::cleanPath(targetFolder))
+QString targetProblem(const QString &name, const FolderTarget &target, const QString &folder)
 {
+    if (target.problem == FolderTarget::Problem::ThroughLink)
+        return QStringLiteral("\"%1\" zou door de koppeling \"%2\" buiten de map van de lesloper kunnen komen")
+            .arg(name, target.problemAt);
+    return QStringLiteral("\"%1\" kan niet worden geplaatst: \"%2\" staat in de weg")
+        .arg(name, QDir::toNativeSeparators(folder + QLatin1Char('/') + target.problemAt));
 }
 
+void addNewFolders(QStringList &folders, QSet<QString> &seen, const QStringList &more)
+{
+    for (const QString &folder : more) {
+        if (!seen.contains(folder)) {
+            seen.insert(folder);
+            folders << folder;
+        }
+    }
+}
+
+} // namespace
+
+StagedArchive::StagedArchive(QString targetFolder) : m_target(QDir::cleanPath(targetFolder)) {}
+
 StagedArchive::~StagedArchive() = default;
+
+bool StagedArchive::prepare(QString *error)
+{
+    m_staging = StagingFolder::create(m_target, error);
+    return m_staging != nullptr;
+}
+
+QString StagedArchive::downloadPath() const
+{
+    return m_staging->filePath(downloadName);
+}
 
 QStringList StagedArchive::fileNames() const
 {
     QStringList names;
-    for (const ArchiveEntry &entry : m_files)
-        names << entry.name;
+    for (const StagedFile &file : m_files)
+        names << file.entry.name;
     return names;
 }
 
-bool StagedArchive::stage(ArchiveLimits limits, QString *error)
+QString StagedArchive::stagedFile(const QString &diskName) const
+{
+    for (const StagedFile &file : m_files) {
+        if (file.target.name == diskName)
+            return m_staging->filePath(unpackedFolder + file.entry.name);
+    }
+    return {};
+}
+
+bool StagedArchive::stage(const QString &archivePath, ArchiveLimits limits, QString *error)
 {
     int code = 0;
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-        zip_open(QFile::encodeName(m_archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code), &zip_discard);
+        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code), &zip_discard);
     if (!archive) {
-        *error = cannotOpen(m_archivePath, code);
+        *error = cannotOpen(archivePath, code);
         return false;
     }
     if (const QStorageInfo storage(m_target); storage.isValid())
@@ -60,24 +99,46 @@ bool StagedArchive::stage(ArchiveLimits limits, QString *error)
         *error = inspection.error;
         return false;
     }
-    m_staging = std::make_unique<QTemporaryDir>(m_target + QStringLiteral("/.lesloper-uitpakken-XXXXXX"));
-    if (!m_staging->isValid()) {
-        *error =
-            QStringLiteral("in de map \"%1\" kan niet worden geschreven: %2").arg(m_target, m_staging->errorString());
+    if (!findTargets(inspection.entries, error))
         return false;
-    }
     for (const ArchiveEntry &entry : inspection.entries) {
         if (!unpack(archive.get(), entry, error))
             return false;
-        if (!entry.isFolder)
-            m_files.push_back(entry);
     }
-    return checkTargets(error);
+    return true;
+}
+
+// Where each file lands is settled before anything is unpacked: finding out halfway through the moves that
+// a file cannot go where it should would leave the guide's folder half updated.
+bool StagedArchive::findTargets(const std::vector<ArchiveEntry> &entries, QString *error)
+{
+    QSet<QString> targets;
+    FolderNamesIgnoringCase names;
+    for (const ArchiveEntry &entry : entries) {
+        if (StagingFolder::isReservedName(entry.name.section(QLatin1Char('/'), 0, 0))) {
+            *error = QStringLiteral("\"%1\" draagt een naam die de lesloper zelf gebruikt").arg(entry.name);
+            return false;
+        }
+        if (entry.isFolder)
+            continue;
+        FolderTarget target = findFolderTarget(m_target, entry.name, names);
+        if (!target.ok()) {
+            *error = targetProblem(entry.name, target, m_target);
+            return false;
+        }
+        if (targets.contains(target.name)) {
+            *error = QStringLiteral("\"%1\" staat meer dan eens in het archief").arg(target.name);
+            return false;
+        }
+        targets.insert(target.name);
+        m_files.push_back({entry, std::move(target)});
+    }
+    return true;
 }
 
 bool StagedArchive::unpack(zip_t *archive, const ArchiveEntry &entry, QString *error)
 {
-    const QString path = m_staging->filePath(entry.name);
+    const QString path = m_staging->filePath(unpackedFolder + entry.name);
     if (entry.isFolder)
         return QDir().mkpath(path);
     QFile file(path);
@@ -98,67 +159,38 @@ bool StagedArchive::unpack(zip_t *archive, const ArchiveEntry &entry, QString *e
     return true;
 }
 
-// A file cannot take the place of a folder, nor a folder that of a file; finding that out halfway through
-// the moves would leave the guide's folder half updated.
-bool StagedArchive::checkTargets(QString *error) const
+bool StagedArchive::commit(const CommitOrder &order, QString *error)
 {
-    for (const ArchiveEntry &entry : m_files) {
-        QString path = m_target;
-        const QStringList segments = entry.name.split(QLatin1Char('/'));
-        for (qsizetype i = 0; i < segments.size(); ++i) {
-            path += QLatin1Char('/') + segments[i];
-            const QFileInfo info(path);
-            const bool last = i == segments.size() - 1;
-            if (info.exists() && (last ? info.isDir() : !info.isDir())) {
-                *error = QStringLiteral("\"%1\" kan niet worden geplaatst: \"%2\" staat in de weg")
-                             .arg(entry.name, QDir::toNativeSeparators(path));
-                return false;
-            }
-        }
+    FolderJournal journal;
+    QSet<QString> seen;
+    std::optional<FolderMove> last;
+    for (const StagedFile &file : m_files) {
+        addNewFolders(journal.newFolders, seen, file.target.newFolders);
+        FolderMove move{unpackedFolder + file.entry.name, file.target.name, file.target.exists};
+        if (file.target.name == order.last)
+            last = std::move(move);
+        else
+            journal.moves.push_back(std::move(move));
     }
-    return true;
-}
-
-bool StagedArchive::commit(QString *error)
-{
-    const QString aside = m_staging->filePath(setAsideFolder);
-    for (std::size_t i = 0; i < m_files.size(); ++i) {
-        const QString &name = m_files[i].name;
-        const QString target = m_target + QLatin1Char('/') + name;
-        const QString setAside = aside + QLatin1Char('/') + QString::number(i);
-        const bool existed = QFileInfo::exists(target);
-        const bool ok = QDir().mkpath(QFileInfo(target).path()) && QDir().mkpath(aside) &&
-                        (!existed || replaceFile(target, setAside, error)) &&
-                        replaceFile(m_staging->filePath(name), target, error);
-        if (!ok) {
-            if (existed && QFileInfo::exists(setAside))
-                replaceFile(setAside, target, nullptr);
-            if (error->isEmpty())
-                *error = QStringLiteral("\"%1\" kan niet worden geplaatst").arg(name);
-            rollBack(i);
+    // An archive that holds a file of its own name keeps that file.
+    if (!order.archiveAs.isEmpty() && stagedFile(order.archiveAs).isEmpty()) {
+        FolderNamesIgnoringCase names;
+        const FolderTarget archive = findFolderTarget(m_target, order.archiveAs, names);
+        if (!archive.ok()) {
+            *error = targetProblem(order.archiveAs, archive, m_target);
             return false;
         }
-        m_replaced.push_back(existed);
+        journal.moves.push_back({downloadName, archive.name, archive.exists});
     }
-    return true;
-}
-
-void StagedArchive::rollBack(std::size_t moved)
-{
-    const QString aside = m_staging->filePath(setAsideFolder);
-    for (std::size_t i = moved; i-- > 0;) {
-        const QString target = m_target + QLatin1Char('/') + m_files[i].name;
-        if (m_replaced[i])
-            replaceFile(aside + QLatin1Char('/') + QString::number(i), target, nullptr);
-        else
-            QFile::remove(target);
-    }
+    if (last)
+        journal.moves.push_back(std::move(*last));
+    return journal.moves.empty() || applyFolderMoves(*m_staging, journal, order.checkpoint, error);
 }
 
 bool unpackArchive(const QString &archivePath, const QString &targetFolder, QString *error)
 {
-    StagedArchive staged(archivePath, targetFolder);
-    return staged.stage({}, error) && staged.commit(error);
+    StagedArchive staged(targetFolder);
+    return staged.prepare(error) && staged.stage(archivePath, {}, error) && staged.commit({}, error);
 }
 
 } // namespace Lesloper

@@ -1,42 +1,63 @@
 #pragma once
 
+#include "platform/foldertarget.h"
+#include "platform/foldertransaction.h"
 #include "tools/archivecheck.h"
 
 #include <QString>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
 
 namespace Lesloper {
 
+class StagingFolder;
+
 // An archive unpacked in two steps, so that a damaged or hostile archive changes nothing. stage() checks the
-// archive and unpacks it into a temporary folder inside the target folder, verifying every entry's checksum
-// on the way; commit() then moves each file into place. When a move fails, the files already moved are put
-// back as they were. Whatever was not committed is removed with the object.
+// archive and unpacks it into a staging folder inside the target folder, verifying every entry's checksum
+// on the way, and finds where each file lands: under the name of the file it replaces in whatever letter
+// case that has, never through a link. commit() then moves the files into place as one transaction that
+// survives a kill. Whatever was not committed is removed with the object.
 class StagedArchive
 {
 public:
-    StagedArchive(QString archivePath, QString targetFolder);
+    explicit StagedArchive(QString targetFolder);
     ~StagedArchive();
 
+    // Makes the staging folder; false when the target folder cannot be written.
+    bool prepare(QString *error);
+    // Where inside the staging folder a download waits to be staged (after prepare()).
+    QString downloadPath() const;
+
     // The limits' free space is filled in from the target's file system.
-    bool stage(ArchiveLimits limits, QString *error);
-    bool commit(QString *error);
+    bool stage(const QString &archivePath, ArchiveLimits limits, QString *error);
+
+    struct CommitOrder
+    {
+        QString last;      // the relative name on disk of the file that moves last: the guide
+        QString archiveAs; // when set, the downloaded archive is put in place under this relative name
+        Checkpoint checkpoint;
+    };
+    bool commit(const CommitOrder &order, QString *error);
 
     // The relative names of the files, in archive order (after stage()).
     QStringList fileNames() const;
+    // The unpacked copy of the file that will replace the relative name on disk; empty when there is none.
+    QString stagedFile(const QString &diskName) const;
 
 private:
-    bool unpack(zip *archive, const ArchiveEntry &entry, QString *error);
-    bool checkTargets(QString *error) const;
-    void rollBack(std::size_t moved);
+    struct StagedFile
+    {
+        ArchiveEntry entry;
+        FolderTarget target;
+    };
 
-    QString m_archivePath;
+    bool unpack(zip *archive, const ArchiveEntry &entry, QString *error);
+    bool findTargets(const std::vector<ArchiveEntry> &entries, QString *error);
+
     QString m_target;
-    std::unique_ptr<QTemporaryDir> m_staging;
-    std::vector<ArchiveEntry> m_files;
-    std::vector<bool> m_replaced; // per moved file: an older file was set aside
+    std::unique_ptr<StagingFolder> m_staging;
+    std::vector<StagedFile> m_files;
 };
 
 // Both steps at once: the archive's files in the folder, or nothing changed and *error says why.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 
 class QIODevice;
 class QUrl;
@@ -16,6 +17,14 @@ struct DownloadOptions
     std::chrono::milliseconds idleTimeout{30'000};
     // Told the bytes received and the total (-1 while unknown); returns false to cancel.
     std::function<bool(qint64 received, qint64 total)> progress;
+    // A server that sends a byte now and then never trips the idle limit: the download also ends when it
+    // takes longer than the deadline altogether, or when less than minimumRate bytes a second arrived over
+    // the last rateWindow.
+    std::chrono::milliseconds deadline{std::chrono::hours(1)};
+    qint64 minimumRate = 1024;
+    std::chrono::milliseconds rateWindow{60'000};
+    // A larger body ends the download, before it starts when the server announces its length.
+    quint64 maxBytes = std::numeric_limits<quint64>::max();
 };
 
 struct DownloadResult
@@ -34,7 +43,8 @@ struct DownloadResult
 
 // Fetches the URL over http or https into target, following redirects that do not go from https to http.
 // Statuses 200 and 401 count as available, as they always have; a body shorter than the length the server
-// gave is a failure. Runs its own event loop until the download ends.
+// gave is a failure. The body goes to target as it arrives, never held in memory as a whole. Runs its own
+// event loop until the download ends.
 DownloadResult downloadFile(const QUrl &url, QIODevice &target, const DownloadOptions &options = {});
 
 } // namespace Lesloper

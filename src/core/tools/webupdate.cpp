@@ -1,12 +1,14 @@
 #include "tools/webupdate.h"
 
+#include "document/guidefile.h"
+#include "document/notifier.h"
 #include "document/tstartplanning.h"
-#include "platform/replacefile.h"
 #include "tools/archiveunpack.h"
 #include "tools/zipfiles.h"
 
-#include <QFileDevice>
-#include <QTemporaryFile>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QUrl>
 
 #include <algorithm>
@@ -20,6 +22,51 @@ const QString nothingChanged = QStringLiteral(" Er is niets veranderd.");
 QString failedBecause(const QString &reason)
 {
     return QStringLiteral("De lesloper kon niet worden bijgewerkt: %1.").arg(reason) + nothingChanged;
+}
+
+// The archive cannot hold more than it may unpack to (with room for its own headers), nor more than the disk
+// can take beside what it unpacks to.
+quint64 downloadLimit(const QString &folder)
+{
+    constexpr qint64 margin = qint64(64) << 20;
+    quint64 limit = ArchiveLimits().maxTotalSize + margin;
+    if (const QStorageInfo storage(folder); storage.isValid())
+        limit = std::min(limit, quint64(std::max<qint64>(storage.bytesAvailable() - margin, 0)));
+    return limit;
+}
+
+DownloadOptions limitedDownload(const DownloadOptions &options, const QString &folder, const Checkpoint &checkpoint)
+{
+    DownloadOptions limited = options;
+    limited.maxBytes = std::min(options.maxBytes, downloadLimit(folder));
+    limited.progress = [&options, &checkpoint, told = false](qint64 received, qint64 total) mutable {
+        if (checkpoint && received > 0 && !told) {
+            told = true;
+            checkpoint("download");
+        }
+        return !options.progress || options.progress(received, total);
+    };
+    return limited;
+}
+
+// The guide file from the archive is read as opening it would, before anything moves: a file that replaced
+// the guide and then failed to load would leave the folder without a guide.
+bool checkStagedGuide(const StagedArchive &staged, const QString &guideName, QString *error)
+{
+    const QString path = staged.stagedFile(guideName);
+    if (path.isEmpty()) {
+        *error = QStringLiteral("het archief bevat de lesloper \"%1\" niet").arg(guideName);
+        return false;
+    }
+    SilentNotifier quiet;
+    const GuideLoadResult loaded = loadGuide(path, quiet);
+    if (loaded.newerVersion)
+        *error = QStringLiteral("de lesloper \"%1\" in het archief is gemaakt met een latere versie van de Lesloper")
+                     .arg(guideName);
+    else if (!loaded.ok())
+        *error =
+            QStringLiteral("de lesloper \"%1\" in het archief is beschadigd en kan niet worden geladen").arg(guideName);
+    return loaded.ok() && !loaded.newerVersion;
 }
 
 } // namespace
@@ -52,14 +99,20 @@ QString noUpdateMessage()
     return QStringLiteral("No update yet available from the website. Please try later");
 }
 
-WebUpdateResult runWebUpdate(const tstartplanning &guide, const DownloadOptions &options)
+WebUpdateResult runWebUpdate(const tstartplanning &guide, const DownloadOptions &options, const Checkpoint &checkpoint)
 {
+    if (const PendingFolderResult pending = finishPendingFolderTransaction(guide.folder); !pending.ok())
+        return {pending.error};
     const QUrl url(buildUpdateUrl(guide.updateAddress, updateRemoteName(guide.fileName)));
-    QTemporaryFile download(guide.folder + QStringLiteral(".lesloper-download-XXXXXX"));
-    if (!download.open())
+    StagedArchive staged(guide.folder);
+    QString error;
+    if (!staged.prepare(&error))
+        return {failedBecause(error)};
+    QFile download(staged.downloadPath());
+    if (!download.open(QIODevice::WriteOnly))
         return {failedBecause(
             QStringLiteral("in de map van de lesloper kan niet worden geschreven: %1").arg(download.errorString()))};
-    const DownloadResult fetched = downloadFile(url, download, options);
+    const DownloadResult fetched = downloadFile(url, download, limitedDownload(options, guide.folder, checkpoint));
     switch (fetched.status) {
     case DownloadResult::Status::Unavailable:
         return {noUpdateMessage()};
@@ -70,21 +123,22 @@ WebUpdateResult runWebUpdate(const tstartplanning &guide, const DownloadOptions 
     case DownloadResult::Status::Done:
         break;
     }
-    if (!download.flush())
+    download.close();
+    if (download.error() != QFileDevice::NoError)
         return {failedBecause(download.errorString())};
-    StagedArchive staged(download.fileName(), guide.folder);
-    QString error;
-    if (!staged.stage({}, &error))
+    if (!staged.stage(download.fileName(), {}, &error))
         return {failedBecause(QStringLiteral("het archief van %1 is niet bruikbaar: %2").arg(url.toString(), error))};
+    const QString guideName = QFileInfo(guide.filePath).fileName();
+    if (!checkStagedGuide(staged, guideName, &error))
+        return {failedBecause(error)};
+    if (checkpoint)
+        checkpoint("checked");
     // The archive stays beside the guide, readable by all like the files it holds.
     download.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                             QFileDevice::ReadOther);
-    if (!replaceFile(download.fileName(), zipArchivePath(guide.filePath), &error))
+    const QString archiveName = QFileInfo(zipArchivePath(guide.filePath)).fileName();
+    if (!staged.commit({guideName, archiveName, checkpoint}, &error))
         return {failedBecause(error)};
-    download.setAutoRemove(false);
-    if (!staged.commit(&error))
-        return {QStringLiteral("De lesloper kon niet worden bijgewerkt: %1.").arg(error) +
-                QStringLiteral(" De bestanden zijn teruggezet; alleen het zip-bestand is vervangen.")};
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foldertransaction.h"
 #include "tools/download.h"
 
 #include <QString>
@@ -26,9 +27,12 @@ struct WebUpdateResult
 // The message when the server has no archive for the guide.
 QString noUpdateMessage();
 
-// Downloads the guide's archive from its update address and unpacks it over the guide's folder. Nothing on
-// disk changes until the whole archive arrived and passed every check; then the archive beside the guide
-// is replaced and the files are moved into place. Reloading the guide is the caller's.
-WebUpdateResult runWebUpdate(const tstartplanning &guide, const DownloadOptions &options = {});
+// Downloads the guide's archive from its update address and unpacks it over the guide's folder. Whatever a
+// killed update left in the folder is finished or undone first. Nothing on disk changes until the whole
+// archive arrived, passed every check and its guide file loaded; then the files move into place as one
+// transaction, the archive beside the guide among them and the guide file last. checkpoint is told each
+// moment ("download", "checked", then those of the transaction). Reloading the guide is the caller's.
+WebUpdateResult runWebUpdate(const tstartplanning &guide, const DownloadOptions &options = {},
+                             const Checkpoint &checkpoint = {});
 
 } // namespace Lesloper

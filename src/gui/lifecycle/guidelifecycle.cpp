@@ -3,6 +3,7 @@
 #include "document/authorsave.h"
 #include "document/guidefile.h"
 #include "document/settings.h"
+#include "platform/foldertransaction.h"
 
 #include <QFileInfo>
 
@@ -112,8 +113,12 @@ bool GuideLifecycle::hasUnsavedChanges(std::size_t level) const
     return m_tracking && m_baselines[level].hasUnsavedChanges(m_guides.at(level));
 }
 
+// Opening, entering and reloading all read a guide's folder first; an update killed while it moved files
+// leaves it half done, so that is finished or undone before the guide is read.
 GuideLoadResult GuideLifecycle::load(const QString &fileName) const
 {
+    if (const PendingFolderResult pending = finishPendingFolderTransaction(guideFolder(fileName)); !pending.ok())
+        return {nullptr, pending.error};
     GuideLoadOptions options;
     options.defaultStoreRelative = m_settings.defaultStoreRelative;
     return loadGuide(fileName, m_notifier, options);

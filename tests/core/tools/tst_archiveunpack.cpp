@@ -33,14 +33,17 @@ private:
 
     QTemporaryDir m_dir;
     QTemporaryDir m_archives;
+    QTemporaryDir m_outside;
 };
 
 void TestArchiveUnpack::init()
 {
-    QVERIFY(m_dir.isValid() && m_archives.isValid());
+    QVERIFY(m_dir.isValid() && m_archives.isValid() && m_outside.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(u"sub"_s));
     QVERIFY(writeFileBytes(path(u"gids.lsr"_s), "oude gids"));
     QVERIFY(writeFileBytes(path(u"sub/a.txt"_s), "oude a"));
+    // A folder link that leads out of the folder: nothing may be written through it.
+    QFile::link(m_outside.path(), path(u"buiten"_s));
 }
 
 void TestArchiveUnpack::safeNames_data()
@@ -72,17 +75,15 @@ void TestArchiveUnpack::safeNames()
 void TestArchiveUnpack::unpacksOverExistingFiles()
 {
     const QString archive = m_archives.filePath(u"gids.zip"_s);
-    QVERIFY(writeTestArchive(archive, {{u"gids.lsr"_s, "nieuwe gids"},
-                                       {u"sub\\a.txt"_s, "nieuwe a", true},
+    QVERIFY(writeTestArchive(archive, {{u"GIDS.LSR"_s, "nieuwe gids"},
+                                       {u"SUB\\A.TXT"_s, "nieuwe a", true},
                                        {u"nieuw/"_s, {}, false, S_IFDIR | 0755},
                                        {u"nieuw/b.txt"_s, QByteArray(100000, 'b')}}));
     QString error;
     QVERIFY2(unpackArchive(archive, m_dir.path(), &error), qPrintable(error));
-    auto expected = QMap<QString, QByteArray>{{u"gids.lsr"_s, "nieuwe gids"},
-                                              {u"sub"_s, "<folder>"},
-                                              {u"sub/a.txt"_s, "nieuwe a"},
-                                              {u"nieuw"_s, "<folder>"},
-                                              {u"nieuw/b.txt"_s, QByteArray(100000, 'b')}};
+    auto expected = QMap<QString, QByteArray>{
+        {u"gids.lsr"_s, "nieuwe gids"}, {u"buiten"_s, "<folder>"}, {u"sub"_s, "<folder>"},
+        {u"sub/a.txt"_s, "nieuwe a"},   {u"nieuw"_s, "<folder>"},  {u"nieuw/b.txt"_s, QByteArray(100000, 'b')}};
     QCOMPARE(folderSnapshot(m_dir.path()), expected);
 }
 
@@ -106,6 +107,14 @@ void TestArchiveUnpack::refusedArchiveChangesNothing_data()
         << QList<TestArchiveEntry>{good, {u"sub"_s, "geen map"}} << u"in de weg"_s;
     QTest::newRow("a folder where a file is")
         << QList<TestArchiveEntry>{good, {u"sub/a.txt/b.txt"_s, "x"}} << u"in de weg"_s;
+    QTest::newRow("one file twice in another letter case")
+        << QList<TestArchiveEntry>{good, {u"sub/a.txt"_s, "x"}, {u"SUB/A.TXT"_s, "y"}} << u"meer dan eens"_s;
+    QTest::newRow("through a folder link")
+        << QList<TestArchiveEntry>{good, {u"buiten/kwaad.txt"_s, "x"}} << u"koppeling \"buiten\""_s;
+    QTest::newRow("through a folder link in another letter case")
+        << QList<TestArchiveEntry>{good, {u"BUITEN/kwaad.txt"_s, "x"}} << u"koppeling \"buiten\""_s;
+    QTest::newRow("posing as a staging folder")
+        << QList<TestArchiveEntry>{good, {u".lesloper-bijwerken-abc/journaal"_s, "x"}} << u"zelf gebruikt"_s;
 }
 
 void TestArchiveUnpack::refusedArchiveChangesNothing()
@@ -120,6 +129,7 @@ void TestArchiveUnpack::refusedArchiveChangesNothing()
     QVERIFY2(error.contains(reason), qPrintable(error));
     QCOMPARE(folderSnapshot(m_dir.path()), before);
     QVERIFY(!QFileInfo::exists(m_dir.filePath(u"../buiten.txt"_s)));
+    QVERIFY(folderSnapshot(m_outside.path()).isEmpty());
 }
 
 void TestArchiveUnpack::limitsAreKept()
@@ -127,9 +137,9 @@ void TestArchiveUnpack::limitsAreKept()
     const QString archive = m_archives.filePath(u"gids.zip"_s);
     const auto before = folderSnapshot(m_dir.path());
     const auto refused = [&](const ArchiveLimits &limits) {
-        StagedArchive staged(archive, m_dir.path());
+        StagedArchive staged(m_dir.path());
         QString error;
-        return !staged.stage(limits, &error) && !error.isEmpty();
+        return staged.prepare(&error) && !staged.stage(archive, limits, &error) && !error.isEmpty();
     };
     QVERIFY(writeTestArchive(archive, {{u"a"_s, "1"}, {u"b"_s, "2"}, {u"c"_s, "3"}}));
     QVERIFY(refused({.maxEntries = 2}));

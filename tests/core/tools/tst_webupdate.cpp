@@ -3,21 +3,46 @@
 #include "tools/webupdate.h"
 #include "util/archivebuilder.h"
 #include "util/foldersnapshot.h"
+#include "util/savedguide.h"
 #include "util/testfiles.h"
 #include "util/testmain.h"
 #include "util/updateserver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
 
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+Q_DECLARE_METATYPE(Lesloper::DownloadOptions)
+
+namespace {
+
+DownloadOptions changed(const std::function<void(DownloadOptions &)> &change)
+{
+    DownloadOptions options;
+    change(options);
+    return options;
+}
+
+qint64 peakResidentMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
 // The web update against a real web server on this machine: the URL it asks for, an archive that replaces
-// the guide's files, and every way a server can fail, each of which must leave the guide's folder as it was.
+// the guide's files, and every way a server or an archive can fail or attack, each of which must leave the
+// guide's folder (and everything outside it) as it was.
 class TestWebUpdate : public QObject
 {
     Q_OBJECT
@@ -37,22 +62,34 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<tstartplanning> guideUpdatingFrom(const QString &address) const;
+    void putOnSite(const QString &folder, const QList<TestArchiveEntry> &entries);
 
     QTemporaryDir m_site;
+    QTemporaryDir m_outside;
+    QByteArray m_newGuide = savedGuideBytes(u"nieuwe gids"_s);
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<UpdateServer> m_server;
     QByteArray m_archive;
 };
 
+void TestWebUpdate::putOnSite(const QString &folder, const QList<TestArchiveEntry> &entries)
+{
+    QVERIFY(QDir(m_site.path()).mkpath(folder));
+    QVERIFY(writeTestArchive(m_site.filePath(folder + u"/week1.zip"_s), entries));
+}
+
 void TestWebUpdate::initTestCase()
 {
-    QVERIFY(m_site.isValid());
-    const QString archive = m_site.filePath(u"week1.zip"_s);
-    QVERIFY(writeTestArchive(archive, {{u"Week1.lsr"_s, "nieuwe gids"}, {u"plaatjes\\kaart.jpg"_s, "nieuwe kaart"}}));
-    m_archive = readFileBytes(archive);
-    QVERIFY(QDir(m_site.path()).mkpath(u"vijandig"_s));
-    QVERIFY(writeTestArchive(m_site.filePath(u"vijandig/week1.zip"_s),
-                             {{u"Week1.lsr"_s, "nieuwe gids"}, {u"../../buiten.txt"_s, "x"}}));
+    QVERIFY(m_site.isValid() && m_outside.isValid() && !m_newGuide.isEmpty());
+    putOnSite(u"."_s, {{u"Week1.lsr"_s, m_newGuide}, {u"plaatjes\\kaart.jpg"_s, "nieuwe kaart"}});
+    m_archive = readFileBytes(m_site.filePath(u"week1.zip"_s));
+    putOnSite(u"windows"_s, {{u"WEEK1.LSR"_s, m_newGuide}, {u"PLAATJES\\KAART.JPG"_s, "nieuwe kaart"}});
+    putOnSite(u"vijandig"_s, {{u"Week1.lsr"_s, m_newGuide}, {u"../../buiten.txt"_s, "x"}});
+    putOnSite(u"koppeling"_s, {{u"Week1.lsr"_s, m_newGuide}, {u"gekoppeld/kwaad.txt"_s, "x"}});
+    putOnSite(u"geengids"_s, {{u"Week1.lsr"_s, "geen gids"}, {u"plaatjes/kaart.jpg"_s, "nieuwe kaart"}});
+    putOnSite(u"nieuwer"_s, {{u"Week1.lsr"_s, QByteArray::fromHex("27000000")}});
+    putOnSite(u"zondergids"_s, {{u"plaatjes/kaart.jpg"_s, "nieuwe kaart"}});
+    putOnSite(u"werkmap"_s, {{u"Week1.lsr"_s, m_newGuide}, {u".LESLOPER-bijwerken-x/journaal"_s, "x"}});
     m_server = std::make_unique<UpdateServer>(m_site.path());
     QVERIFY(m_server->isRunning());
 }
@@ -62,6 +99,8 @@ void TestWebUpdate::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(writeFileBytes(m_dir->filePath(u"Week1.lsr"_s), "oude gids"));
+    // A folder link inside the guide's folder that leads out of it, as a guide from elsewhere may bring.
+    QVERIFY(QFile::link(m_outside.path(), m_dir->filePath(u"gekoppeld"_s)));
     QVERIFY(QDir(m_dir->path()).mkpath(u"plaatjes"_s));
     QVERIFY(writeFileBytes(m_dir->filePath(u"plaatjes/kaart.jpg"_s), "oude kaart"));
 }
@@ -112,51 +151,79 @@ void TestWebUpdate::remoteName()
 void TestWebUpdate::archiveReplacesTheFiles_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("straight") << QString();
-    QTest::newRow("through a redirect") << u"redirect/"_s;
+    QTest::addColumn<QString>("archive"); // on the site
+    QTest::newRow("straight") << QString() << u"week1.zip"_s;
+    QTest::newRow("through a redirect") << u"redirect/"_s << u"week1.zip"_s;
+    // The files replace those on disk under their own names, not beside them in another letter case.
+    QTest::newRow("made on Windows") << u"windows/"_s << u"windows/week1.zip"_s;
 }
 
 void TestWebUpdate::archiveReplacesTheFiles()
 {
     QFETCH(QString, folder);
+    QFETCH(QString, archive);
     const auto guide = guideUpdatingFrom(m_server->url(folder));
     const WebUpdateResult result = runWebUpdate(*guide);
     QVERIFY2(result.ok(), qPrintable(result.error));
-    const QMap<QString, QByteArray> expected{{u"Week1.lsr"_s, "nieuwe gids"},
+    const QMap<QString, QByteArray> expected{{u"Week1.lsr"_s, m_newGuide},
+                                             {u"gekoppeld"_s, "<folder>"},
                                              {u"plaatjes"_s, "<folder>"},
                                              {u"plaatjes/kaart.jpg"_s, "nieuwe kaart"},
-                                             {u"week1.zip"_s, m_archive}};
+                                             {u"week1.zip"_s, readFileBytes(m_site.filePath(archive))}};
     QCOMPARE(folderSnapshot(m_dir->path()), expected);
 }
 
 void TestWebUpdate::failureChangesNothing_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<DownloadOptions>("options");
     QTest::addColumn<QString>("message");
 
     const QString noUpdate = noUpdateMessage();
-    QTest::newRow("404") << u"status/404/"_s << 30000 << noUpdate;
-    QTest::newRow("500") << u"status/500/"_s << 30000 << noUpdate;
-    QTest::newRow("no such file") << u"elders/"_s << 30000 << noUpdate;
-    QTest::newRow("401 counts as available") << u"status/401/"_s << 30000 << u"niet bruikbaar"_s;
-    QTest::newRow("body cut short") << u"cut/"_s << 30000 << u"onvolledig"_s;
-    QTest::newRow("server stops sending") << u"slow/"_s << 300 << u"0.3 seconden niets meer"_s;
-    QTest::newRow("hostile archive") << u"vijandig/"_s << 30000 << u"buiten.txt"_s;
-    QTest::newRow("nothing listening") << u"http://127.0.0.1:1/"_s << 30000 << noUpdate;
-    QTest::newRow("no usable URL") << u"ftp://127.0.0.1/"_s << 30000 << noUpdate;
+    const DownloadOptions normal;
+    QTest::newRow("404") << u"status/404/"_s << normal << noUpdate;
+    QTest::newRow("500") << u"status/500/"_s << normal << noUpdate;
+    QTest::newRow("no such file") << u"elders/"_s << normal << noUpdate;
+    QTest::newRow("401 counts as available") << u"status/401/"_s << normal << u"niet bruikbaar"_s;
+    QTest::newRow("body cut short") << u"cut/"_s << normal << u"onvolledig"_s;
+    QTest::newRow("server stops sending")
+        << u"slow/"_s << changed([](DownloadOptions &o) { o.idleTimeout = 300ms; }) << u"0.3 seconden niets meer"_s;
+    QTest::newRow("nothing listening") << u"http://127.0.0.1:1/"_s << normal << noUpdate;
+    QTest::newRow("no usable URL") << u"ftp://127.0.0.1/"_s << normal << noUpdate;
+
+    // Hostile servers: each ends the download in time, holding no more than a little of it in memory.
+    QTest::newRow("endless chunked body")
+        << u"endless/"_s << changed([](DownloadOptions &o) { o.maxBytes = 200 << 20; })
+        << u"groter dan de 209715200 bytes"_s;
+    QTest::newRow("announced length above the limit") << u"huge/"_s << normal << u"groter dan"_s;
+    QTest::newRow("drip") << u"drip/"_s << changed([](DownloadOptions &o) { o.rateWindow = 500ms; })
+                          << u"minder dan 1024 bytes per seconde in 0.5 seconden"_s;
+    QTest::newRow("drip past the deadline") << u"drip/"_s << changed([](DownloadOptions &o) {
+        o.deadline = 300ms;
+        o.minimumRate = 0;
+    }) << u"duurde langer dan 0.3 seconden"_s;
+
+    // Hostile and broken archives.
+    QTest::newRow("zip slip") << u"vijandig/"_s << normal << u"buiten.txt"_s;
+    QTest::newRow("through a folder link") << u"koppeling/"_s << normal << u"koppeling \"gekoppeld\""_s;
+    QTest::newRow("guide entry is not a guide") << u"geengids/"_s << normal << u"beschadigd"_s;
+    QTest::newRow("guide of a newer version") << u"nieuwer/"_s << normal << u"latere versie"_s;
+    QTest::newRow("no guide in the archive") << u"zondergids/"_s << normal << u"bevat de lesloper"_s;
+    QTest::newRow("posing as a staging folder") << u"werkmap/"_s << normal << u"naam die de lesloper zelf"_s;
 }
 
 void TestWebUpdate::failureChangesNothing()
 {
     QFETCH(QString, address);
-    QFETCH(int, timeoutMs);
+    QFETCH(DownloadOptions, options);
     QFETCH(QString, message);
     const auto guide = guideUpdatingFrom(address.contains(u"://"_s) ? address : m_server->url(address));
     const auto before = folderSnapshot(m_dir->path());
-    const WebUpdateResult result = runWebUpdate(*guide, {std::chrono::milliseconds(timeoutMs), {}});
+    const WebUpdateResult result = runWebUpdate(*guide, options);
     QVERIFY2(result.error.contains(message), qPrintable(result.error));
     QCOMPARE(folderSnapshot(m_dir->path()), before);
+    QVERIFY(folderSnapshot(m_outside.path()).isEmpty());
+    QVERIFY2(peakResidentMiB() < 100, qPrintable(u"%1 MiB"_s.arg(peakResidentMiB())));
 }
 
 void TestWebUpdate::cancelChangesNothing()
@@ -168,7 +235,7 @@ void TestWebUpdate::cancelChangesNothing()
         told = total;
         return false;
     };
-    const WebUpdateResult result = runWebUpdate(*guide, {30s, progress});
+    const WebUpdateResult result = runWebUpdate(*guide, changed([&](DownloadOptions &o) { o.progress = progress; }));
     QCOMPARE(told, m_archive.size());
     QVERIFY2(result.error.startsWith(u"Het bijwerken is afgebroken."_s), qPrintable(result.error));
     QCOMPARE(folderSnapshot(m_dir->path()), before);
