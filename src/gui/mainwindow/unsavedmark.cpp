@@ -4,7 +4,7 @@
 #include "widgets/richtexteditor.h"
 
 #include <QAbstractItemModel>
-#include <QUndoStack>
+#include <QUndoGroup>
 #include <QWidget>
 
 namespace Lesloper {
@@ -16,27 +16,34 @@ constexpr int settleMilliseconds = 300;
 } // namespace
 
 UnsavedMark::UnsavedMark(QWidget &window, GuideLifecycle &lifecycle, const QAbstractItemModel &model,
-                         const RichTextEditor &comments, const QUndoStack &history, QObject *parent)
+                         const RichTextEditor &comments, const QUndoGroup &history, QObject *parent)
     : QObject(parent), m_window(window), m_lifecycle(lifecycle), m_comments(comments)
 {
     m_delay.setSingleShot(true);
     m_delay.setInterval(settleMilliseconds);
     connect(&m_delay, &QTimer::timeout, this, &UnsavedMark::refresh);
-    connect(&model, &QAbstractItemModel::dataChanged, this, &UnsavedMark::refreshSoon);
-    connect(&model, &QAbstractItemModel::rowsInserted, this, &UnsavedMark::refreshSoon);
-    connect(&model, &QAbstractItemModel::rowsRemoved, this, &UnsavedMark::refreshSoon);
-    connect(&model, &QAbstractItemModel::rowsMoved, this, &UnsavedMark::refreshSoon);
-    connect(&model, &QAbstractItemModel::layoutChanged, this, &UnsavedMark::refreshSoon);
-    connect(&comments, &RichTextEditor::modificationChanged, this, &UnsavedMark::refreshSoon);
-    connect(&history, &QUndoStack::indexChanged, this, &UnsavedMark::refreshSoon);
+    connect(&model, &QAbstractItemModel::dataChanged, this, &UnsavedMark::noteChange);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, &UnsavedMark::noteChange);
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, &UnsavedMark::noteChange);
+    connect(&model, &QAbstractItemModel::rowsMoved, this, &UnsavedMark::noteChange);
+    connect(&model, &QAbstractItemModel::layoutChanged, this, &UnsavedMark::noteChange);
+    // A comment put back unchanged (shown anew, or committed into its item) is no change of its own.
+    connect(&comments, &RichTextEditor::modificationChanged, this, [this](bool modified) {
+        if (modified)
+            noteChange();
+        else
+            m_delay.start();
+    });
+    connect(&history, &QUndoGroup::indexChanged, this, &UnsavedMark::noteChange);
     for (const auto changed :
          {&GuideLifecycle::replaced, &GuideLifecycle::entered, &GuideLifecycle::left, &GuideLifecycle::saved})
         connect(&lifecycle, changed, this, &UnsavedMark::refresh);
     refresh();
 }
 
-void UnsavedMark::refreshSoon()
+void UnsavedMark::noteChange()
 {
+    m_window.setWindowModified(true);
     m_delay.start();
 }
 
