@@ -22,18 +22,25 @@ UnsavedMark::UnsavedMark(QWidget &window, GuideLifecycle &lifecycle, const QAbst
     m_delay.setSingleShot(true);
     m_delay.setInterval(settleMilliseconds);
     connect(&m_delay, &QTimer::timeout, this, &UnsavedMark::refresh);
-    connect(&model, &QAbstractItemModel::dataChanged, this, &UnsavedMark::noteChange);
-    connect(&model, &QAbstractItemModel::rowsInserted, this, &UnsavedMark::noteChange);
-    connect(&model, &QAbstractItemModel::rowsRemoved, this, &UnsavedMark::noteChange);
-    connect(&model, &QAbstractItemModel::rowsMoved, this, &UnsavedMark::noteChange);
-    connect(&model, &QAbstractItemModel::layoutChanged, this, &UnsavedMark::noteChange);
-    // A comment put back unchanged (shown anew, or committed into its item) is no change of its own.
-    connect(&comments, &RichTextEditor::modificationChanged, this, [this](bool modified) {
-        if (modified)
-            noteChange();
-        else
-            m_delay.start();
-    });
+    // The tree's edits are steps of the history; the model also tells of the items' view state, which is
+    // no change of the guide, so it only has the guide compared.
+    const auto refreshSoon = [this] { m_delay.start(); };
+    connect(&model, &QAbstractItemModel::dataChanged, this, refreshSoon);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, refreshSoon);
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, refreshSoon);
+    connect(&model, &QAbstractItemModel::rowsMoved, this, refreshSoon);
+    connect(&model, &QAbstractItemModel::layoutChanged, this, refreshSoon);
+    // Showing an item's comment passes through "modified" on its way to unmodified, and a comment committed
+    // into its item ends unmodified too: what counts is the state once the event is done.
+    connect(
+        &comments, &RichTextEditor::modificationChanged, this,
+        [this, refreshSoon] {
+            if (m_comments.isModified())
+                noteChange();
+            else
+                refreshSoon();
+        },
+        Qt::QueuedConnection);
     connect(&history, &QUndoGroup::indexChanged, this, &UnsavedMark::noteChange);
     for (const auto changed :
          {&GuideLifecycle::replaced, &GuideLifecycle::entered, &GuideLifecycle::left, &GuideLifecycle::saved})

@@ -12,7 +12,7 @@ namespace Lesloper {
 class GuideLifecycle;
 class RichTextEditor;
 
-// Keeps the "*" of the window's title in step with the guide in author mode. Every change shows it at once;
+// Keeps the "*" of the window's title in step with the guide in author mode. Every edit shows it at once;
 // whether the guide still differs from its file costs a full write of the guide in memory, so that is asked
 // shortly after a burst of edits, once, not after every edit (an undo back to the saved state then takes
 // the mark away). A comment being edited counts as soon as the editor holds a change. Changes outside the

@@ -323,7 +323,7 @@ void TestGuideLifecycle::historyFollowsTheStack()
     m_lifecycle->startNew(250, 80);
     QCOMPARE(history.depth(), std::size_t(1));
     QCOMPARE(steps(), QStringList());
-    QCOMPARE(history.group()->stacks().size(), 1);
+    QCOMPARE(history.group()->stacks().size(), qsizetype(1));
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestGuideLifecycle)

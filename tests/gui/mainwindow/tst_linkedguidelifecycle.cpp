@@ -10,6 +10,7 @@
 #include "util/formfixture.h"
 #include "util/testmain.h"
 #include "widgets/filenameedit.h"
+#include "widgets/richtexteditor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QTabBar>
 #include <QUndoStack>
 
-#include <algorithm>
 #include <chrono>
 
 using namespace Lesloper;
@@ -82,6 +82,7 @@ void TestLinkedGuideLifecycle::init()
     m_fixture->start({u"ZANDOR"_s, m_fixture->path(guideNames[0])});
     m_setup = new AuthoringSetup(*m_fixture->form, m_fixture->platform, m_fixture->notifier);
     m_setup->packageCommands()->setIdleTimeout(std::chrono::seconds(5));
+    m_fixture->form->display().toonstarter(); // the pages show the first item, as at start-up
     m_asked.clear();
     m_answer = QMessageBox::Cancel;
     m_handler = std::make_unique<ScopedMessageBoxHandler>([this](const MessageBoxRequest &request) {
@@ -253,9 +254,8 @@ void TestLinkedGuideLifecycle::commandsOnTheStack()
     runCommand(command);
 
     QCOMPARE(questions(), question.isEmpty() ? QStringList() : QStringList{question});
-    const bool downloadTried = std::any_of(m_asked.begin(), m_asked.end(), [](const MessageBoxRequest &request) {
-        return request.text.startsWith(u"No update yet"_s);
-    });
+    // Nothing answers at the update address, so a download that was tried ends in a message of its own.
+    const bool downloadTried = m_asked.size() > questions().size();
     const bool gaveWay = command == "update"_L1 ? downloadTried
                          : command == "new"_L1  ? guide().fileName.isEmpty()
                                                 : int(depth()) < linked + 1;
@@ -311,6 +311,7 @@ void TestLinkedGuideLifecycle::everyChangeMarksTheTitleAtOnce_data()
     QTest::addColumn<QString>("change");
     QTest::newRow("file name on a property page") << "file";
     QTest::newRow("kind") << "kind";
+    QTest::newRow("comment") << "comment";
     QTest::newRow("reset posities") << "reset";
     QTest::newRow("rename in a linked guide") << "linked";
 }
@@ -328,6 +329,9 @@ void TestLinkedGuideLifecycle::everyChangeMarksTheTitleAtOnce()
     } else if (change == "kind"_L1) {
         pages->kindChoice()->setCurrentIndex(1);
         Q_EMIT pages->kindChoice()->activated(1);
+    } else if (change == "comment"_L1) {
+        QTest::keyClicks(m_setup->itemEditor()->commentEditor()->editor(), u"nieuw"_s);
+        QCoreApplication::processEvents(); // the keys' own event is done
     } else if (change == "reset"_L1) {
         m_fixture->form->display().Origineleposities1Click();
     } else {
