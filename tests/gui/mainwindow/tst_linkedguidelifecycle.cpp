@@ -10,6 +10,7 @@
 #include "util/formfixture.h"
 #include "util/testmain.h"
 #include "widgets/filenameedit.h"
+#include "widgets/richtextarea.h"
 #include "widgets/richtexteditor.h"
 
 #include <QAction>
@@ -338,6 +339,7 @@ void TestLinkedGuideLifecycle::everyChangeMarksTheTitleAtOnce()
         changeWerk();
     }
     QVERIFY(m_fixture->form->isWindowModified());
+    m_fixture->form->display().afsluitenstarter(); // the comment being edited goes into its item
     QTRY_VERIFY(m_fixture->form->lifecycle().hasUnsavedChanges());
     QVERIFY(m_fixture->form->isWindowModified()); // still, once the check has settled
 }
