@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTreeView>
+#include <QUndoGroup>
 #include <QUndoStack>
 
 #include <functional>
@@ -17,9 +18,8 @@
 namespace Lesloper {
 
 ItemTreeEditor::ItemTreeEditor(QTreeView *tree, GuideModel *model, ItemEditorPanel *panel, ItemTreeHost host,
-                               QObject *parent)
-    : QObject(parent), m_tree(tree), m_model(model), m_panel(panel), m_host(std::move(host)),
-      m_undoStack(new QUndoStack(this))
+                               QUndoGroup *history, QObject *parent)
+    : QObject(parent), m_tree(tree), m_model(model), m_panel(panel), m_host(std::move(host)), m_history(history)
 {
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setIndentation(19);
@@ -47,12 +47,12 @@ void ItemTreeEditor::setupShortcuts()
 
 void ItemTreeEditor::undo()
 {
-    replayHistory([this] { m_undoStack->undo(); });
+    replayHistory([this] { m_history->undo(); });
 }
 
 void ItemTreeEditor::redo()
 {
-    replayHistory([this] { m_undoStack->redo(); });
+    replayHistory([this] { m_history->redo(); });
 }
 
 void ItemTreeEditor::replayHistory(const std::function<void()> &step)
@@ -67,6 +67,11 @@ void ItemTreeEditor::replayHistory(const std::function<void()> &step)
     m_host.toonstarter();
 }
 
+QUndoStack *ItemTreeEditor::undoStack() const
+{
+    return m_history->activeStack();
+}
+
 tstarter *ItemTreeEditor::currentItem() const
 {
     return m_model->itemAt(m_tree->currentIndex());
@@ -74,8 +79,6 @@ tstarter *ItemTreeEditor::currentItem() const
 
 void ItemTreeEditor::forgetGuide()
 {
-    // The commands point into the guide that is about to go.
-    m_undoStack->clear();
     m_panel->showItem(nullptr);
 }
 
@@ -111,7 +114,7 @@ void ItemTreeEditor::maakopdracht(int mode)
         tstarter *parent = mode == 1 ? selected : selected ? selected->parent : guide->root.get();
         auto *command =
             new InsertItemCommand(m_model, {parent, static_cast<int>(parent->children.size())}, newItem(*guide, name));
-        m_undoStack->push(command);
+        undoStack()->push(command);
         select(command->item());
     }
     m_host.toonstarter();
@@ -130,7 +133,7 @@ void ItemTreeEditor::BitBtn7Click()
         return;
     {
         const QScopedValueRollback quiet(m_rearranging, true);
-        m_undoStack->push(new RemoveItemCommand(m_model, item));
+        undoStack()->push(new RemoveItemCommand(m_model, item));
     }
     m_host.toonstarter();
 }
@@ -143,7 +146,7 @@ bool ItemTreeEditor::moveItem(tstarter &item, TreePosition to)
     }
     const QScopedValueRollback quiet(m_rearranging, true);
     const bool wasCurrent = currentItem() == &item;
-    m_undoStack->push(new MoveItemCommand(m_model, &item, to));
+    undoStack()->push(new MoveItemCommand(m_model, &item, to));
     if (wasCurrent)
         select(&item);
     return true;
@@ -160,7 +163,7 @@ void ItemTreeEditor::moveSelected(std::optional<TreePosition> (*target)(const ts
 void ItemTreeEditor::rename(tstarter &item, const QString &caption)
 {
     if (caption != item.caption)
-        m_undoStack->push(new RenameItemCommand(m_model, &item, caption));
+        undoStack()->push(new RenameItemCommand(m_model, &item, caption));
 }
 
 void ItemTreeEditor::Button4Click()

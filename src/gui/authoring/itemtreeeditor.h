@@ -8,6 +8,7 @@
 
 class QModelIndex;
 class QTreeView;
+class QUndoGroup;
 class QUndoStack;
 
 namespace Lesloper {
@@ -26,18 +27,22 @@ struct ItemTreeHost
 };
 
 // Editing the item tree in TreeView1: new items, delete, rename, the four moves, collapse and expand,
-// all undoable. The current item is committed whenever the selection leaves it, except while the tree
-// itself is rearranged: a move keeps the item selected and shown as it was.
+// all undoable, as steps of the current guide's history in the group (the window owns the group and its
+// stacks, one per guide on the stack of linked guides). The current item is committed whenever the
+// selection leaves it, except while the tree itself is rearranged: a move keeps the item selected and
+// shown as it was.
 class ItemTreeEditor : public QObject
 {
     Q_OBJECT
 
 public:
-    ItemTreeEditor(QTreeView *tree, GuideModel *model, ItemEditorPanel *panel, ItemTreeHost host,
+    ItemTreeEditor(QTreeView *tree, GuideModel *model, ItemEditorPanel *panel, ItemTreeHost host, QUndoGroup *history,
                    QObject *parent = nullptr);
 
     QTreeView *tree() const { return m_tree; }
-    QUndoStack *undoStack() const { return m_undoStack; }
+    QUndoGroup *history() const { return m_history; }
+    // The current guide's history.
+    QUndoStack *undoStack() const;
     tstarter *currentItem() const;
 
     // mode 0: a new item after the selected one's siblings; mode 1: a new last child of the selected one.
@@ -69,7 +74,7 @@ private:
     GuideModel *m_model;
     ItemEditorPanel *m_panel;
     ItemTreeHost m_host;
-    QUndoStack *m_undoStack;
+    QUndoGroup *m_history;
     bool m_rearranging = false;
 };
 

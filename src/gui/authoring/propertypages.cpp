@@ -230,8 +230,7 @@ void PropertyPages::connectFields()
     for (const ItemFileField &definition : itemFileFields()) {
         FileNameEdit *field = m_fileFields.value(definition.controlName);
         connect(field, &FileNameEdit::textChanged, this, [this, member = definition.field](const QString &text) {
-            if (canWrite())
-                m_item->*member = text;
+            write([&](tstarter &item) { item.*member = text; });
         });
         if (definition.openTag != ItemFileField::noOpenTag) {
             connect(field, &FileNameEdit::doubleClicked, this,
@@ -240,17 +239,15 @@ void PropertyPages::connectFields()
     }
     const auto sectionWriter = [this](QComboBox *combo, qint32 tstarter::*member) {
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, member](int index) {
-            if (canWrite() && index >= 0)
-                m_item->*member = combo->itemData(index).toInt();
+            if (index >= 0)
+                write([&](tstarter &item) { item.*member = combo->itemData(index).toInt(); });
         });
     };
     sectionWriter(m_statSections, &tstarter::statSection);
     sectionWriter(m_graphSections, &tstarter::graphSection);
     const auto indexWriter = [this](QComboBox *combo, qint32 tstarter::*member) {
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, member](int index) {
-            if (canWrite())
-                m_item->*member = index;
-        });
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, member](int index) { write([&](tstarter &item) { item.*member = index; }); });
     };
     indexWriter(m_mapLevel, &tstarter::mapLevel);
     indexWriter(m_mapStartView, &tstarter::mapStartView);
@@ -259,18 +256,22 @@ void PropertyPages::connectFields()
     connectSpin(m_onTopWidth, &tstarter::onTopWidth);
     connectSpin(m_onTopTop, &tstarter::onTopTop);
     connectSpin(m_onTopHeight, &tstarter::onTopHeight);
-    connect(m_showOnTop, &QCheckBox::toggled, this, [this](bool checked) {
-        if (canWrite())
-            m_item->showOnTop = checked;
-    });
+    connect(m_showOnTop, &QCheckBox::toggled, this,
+            [this](bool checked) { write([&](tstarter &item) { item.showOnTop = checked; }); });
 }
 
 void PropertyPages::connectSpin(QSpinBox *spin, qint32 tstarter::*field)
 {
-    connect(spin, &QSpinBox::valueChanged, this, [this, field](int value) {
-        if (canWrite())
-            m_item->*field = value;
-    });
+    connect(spin, &QSpinBox::valueChanged, this,
+            [this, field](int value) { write([&](tstarter &item) { item.*field = value; }); });
+}
+
+void PropertyPages::write(const std::function<void(tstarter &)> &change)
+{
+    if (m_suppressItemEdits || !m_item)
+        return;
+    change(*m_item);
+    Q_EMIT itemEdited();
 }
 
 int PropertyPages::entryForKind(qint32 kind)
@@ -332,6 +333,7 @@ void PropertyPages::ComboBox4Change()
     if (!m_item)
         return;
     m_item->kind = chosenKind();
+    Q_EMIT itemEdited();
     showItem(m_item);
 }
 

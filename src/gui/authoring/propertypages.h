@@ -54,6 +54,8 @@ public:
 Q_SIGNALS:
     // The item being shown must be committed (afsluitenstarter) before the kind changes.
     void commitRequested();
+    // A control wrote its value into the item.
+    void itemEdited();
 
 private:
     void setupKindGroup();
@@ -69,7 +71,8 @@ private:
 
     void ComboBox4Change();
     void bestandvragenDblClick(const FileNameEdit *field, int openTag);
-    bool canWrite() const { return !m_suppressItemEdits && m_item; }
+    // Writes into the item shown, unless the controls are being filled from it or there is none.
+    void write(const std::function<void(tstarter &)> &change);
 
     PropertyPagesContext m_context;
     tstarter *m_item = nullptr;

@@ -32,24 +32,36 @@ GuideFileResult GuideLifecycle::open(const QString &fileName)
 
 GuideFileResult GuideLifecycle::save()
 {
-    tstartplanning &guide = current();
+    return save(currentLevel());
+}
+
+GuideFileResult GuideLifecycle::save(std::size_t level)
+{
+    tstartplanning &guide = m_guides.at(level);
     prepareForAuthorSave(guide);
-    if (m_captureLayout)
+    // The window shows only the current guide, so only that one takes its layout from the screen.
+    if (m_captureLayout && level == currentLevel())
         m_captureLayout(guide);
     GuideFileResult result;
     if (!saveGuide(guide, m_notifier, &result.error))
         return result;
     if (m_tracking)
-        rememberCurrent();
+        m_baselines[level].remember(guide);
     Q_EMIT saved();
     return result;
 }
 
 GuideFileResult GuideLifecycle::saveAs(const QString &fileName)
 {
-    current().fileName = fileName;
-    current().filePath = QFileInfo(fileName).absoluteFilePath();
-    return save();
+    return saveAs(currentLevel(), fileName);
+}
+
+GuideFileResult GuideLifecycle::saveAs(std::size_t level, const QString &fileName)
+{
+    tstartplanning &guide = m_guides.at(level);
+    guide.fileName = fileName;
+    guide.filePath = QFileInfo(fileName).absoluteFilePath();
+    return save(level);
 }
 
 GuideFileResult GuideLifecycle::enter(const QString &fileName)
@@ -104,7 +116,7 @@ void GuideLifecycle::trackUnsavedChanges()
 
 bool GuideLifecycle::hasUnsavedChanges() const
 {
-    return hasUnsavedChanges(m_guides.depth() - 1);
+    return hasUnsavedChanges(currentLevel());
 }
 
 bool GuideLifecycle::hasUnsavedChanges(std::size_t level) const

@@ -50,9 +50,14 @@ public:
     void startNew(int commentColumnWidth, int gapColumnWidth);
     // The guide in the file replaces the whole stack.
     GuideFileResult open(const QString &fileName);
+    std::size_t currentLevel() const { return m_guides.depth() - 1; }
+    // Without a level: the current guide. A guide further down the stack is saved as it is, without the
+    // window's layout, which belongs to the current guide.
     GuideFileResult save();
+    GuideFileResult save(std::size_t level);
     // The guide takes the chosen name before it is saved, so it keeps the name also when the save fails.
     GuideFileResult saveAs(const QString &fileName);
+    GuideFileResult saveAs(std::size_t level, const QString &fileName);
     // The guide in the file goes on the stack above the current one.
     GuideFileResult enter(const QString &fileName);
     // The current guide read again from its file (after the web update replaced it), in its place on the

@@ -13,6 +13,7 @@
 #include "dialogs/settingscommands.h"
 #include "dialogs/trichviewform.h"
 #include "document/settings.h"
+#include "lifecycle/guidehistory.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/copyfromguidecommand.h"
 #include "mainwindow/desktopcommands.h"
@@ -34,12 +35,11 @@
 #include "widgets/richtextfileactions.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTreeView>
-#include <QUndoStack>
+#include <QUndoGroup>
 
 namespace Lesloper {
 
@@ -72,7 +72,9 @@ QString programForOpenTag(const InstallationSettings &settings, int tag)
 
 AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier &notifier)
     : QObject(&form), m_form(form), m_platform(platform), m_notifier(notifier), m_panel(new ItemEditorPanel),
-      m_fileCheck(new FileCheckCommand(form, notifier)), m_packageCommands(new GuidePackageCommands(form, *m_fileCheck))
+      m_fileCheck(new FileCheckCommand(form, notifier)),
+      m_packageCommands(new GuidePackageCommands(form, *m_fileCheck)),
+      m_history(new GuideHistory(form.lifecycle(), this))
 {
     form.pages().buildPage()->setItemEditor(m_panel, m_panel);
     const auto guideFolder = [this] { return m_form.currentGuide().folder; };
@@ -90,10 +92,10 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
     setupLookCommands();
     m_guideTools = new GuideToolCommands(
         form, notifier,
-        {m_treeEditor->undoStack(), [this] { return editorWindow(); }, [this] { return newOverviewWindow(); }});
-    m_pictures = new PictureCommands(form, m_treeEditor->undoStack());
+        {m_history->group(), [this] { return editorWindow(); }, [this] { return newOverviewWindow(); }});
+    m_pictures = new PictureCommands(form, m_history->group());
     form.looks().setPictureEditor([this](PicturePlace place) { m_pictures->editPicture(place); });
-    m_copyFromGuide = new CopyFromGuideCommand(form, notifier, m_treeEditor->undoStack());
+    m_copyFromGuide = new CopyFromGuideCommand(form, notifier, m_history->group());
     connectCommands();
     GuideLifecycle &lifecycle = form.lifecycle();
     lifecycle.trackUnsavedChanges();
@@ -101,10 +103,10 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
         connect(&lifecycle, changed, this, &AuthoringSetup::guideChanged);
     guideChanged();
     if (form.authoringMode()) {
-        new UnsavedMark(form, lifecycle, *form.guideModel(), *comments, *m_treeEditor->undoStack(), this);
+        m_unsavedMark = new UnsavedMark(form, lifecycle, *form.guideModel(), *comments, *m_history->group(), this);
+        connect(m_panel->pages(), &PropertyPages::itemEdited, m_unsavedMark, &UnsavedMark::noteChange);
         setupEditMenu();
     }
-    form.installEventFilter(this);
 }
 
 // The tree's own undo history, where desktop programs show it. The keys stay with the tree (see
@@ -114,15 +116,15 @@ void AuthoringSetup::setupEditMenu()
 {
     QMenu *edit = m_form.menus().addMenuAfterFile(QStringLiteral("Be&werken"));
     edit->setObjectName(QStringLiteral("Bewerken1"));
-    QUndoStack *history = m_treeEditor->undoStack();
+    QUndoGroup *history = m_history->group();
     QAction *undo = edit->addAction(QStringLiteral("Ongedaan maken\tCtrl+Z"), m_treeEditor, &ItemTreeEditor::undo);
     undo->setObjectName(QStringLiteral("Ongedaanmaken1"));
     QAction *redo = edit->addAction(QStringLiteral("Opnieuw\tCtrl+Y"), m_treeEditor, &ItemTreeEditor::redo);
     redo->setObjectName(QStringLiteral("Opnieuw1"));
     undo->setEnabled(history->canUndo());
     redo->setEnabled(history->canRedo());
-    connect(history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(history, &QUndoGroup::canUndoChanged, undo, &QAction::setEnabled);
+    connect(history, &QUndoGroup::canRedoChanged, redo, &QAction::setEnabled);
 }
 
 AuthoringSetup::~AuthoringSetup() = default;
@@ -135,7 +137,7 @@ void AuthoringSetup::setupBuildPage()
         new ItemTreeEditor(tree, m_form.guideModel(), m_panel,
                            {[this] { return &m_form.currentGuide(); }, [this] { m_form.display().toonstarter(); },
                             [this] { return m_form.pages().shownPage() == FormPages::Page::Build; }},
-                           this);
+                           m_history->group(), this);
     tree->setItemDelegate(new CaptionDelegate(m_treeEditor, m_form.guideModel(), tree));
     new TreeDragDrop(tree, m_form.guideModel(), m_treeEditor, this);
     m_buttons = new ButtonColumn(m_treeEditor);
@@ -171,7 +173,8 @@ void AuthoringSetup::setupPopupMenu()
 void AuthoringSetup::setupLookCommands()
 {
     LookCommands &looks = m_form.looks();
-    looks.setUndoStack(m_treeEditor->undoStack());
+    looks.setHistory(m_history->group());
+    m_form.display().setHistory(m_history->group());
     connect(&looks, &LookCommands::lookChanged, this, &AuthoringSetup::guideChanged);
     m_form.action(MainAction::Plek1)->setEnabled(true);
 }
@@ -195,10 +198,12 @@ void AuthoringSetup::connectCommands()
     connectCommand(MainAction::Einddatum1, [this] {
         m_form.display().afsluitenstarter();
         Einddatum1Click(m_form.currentGuide(), &m_form);
+        guideEdited();
     });
     connectCommand(MainAction::Updateadres1, [this] {
         m_form.display().afsluitenstarter();
         Updateadres1Click(m_form.currentGuide());
+        guideEdited();
     });
     connectCommand(MainAction::Menulesloper1, [this] { Menulesloper1Click(m_form.settings(), iniPath(), m_notifier); });
     connectCommand(MainAction::Overzichtmaken, [this] { m_guideTools->OverzichtmakenClick(); });
@@ -218,6 +223,12 @@ void AuthoringSetup::connectCommands()
 void AuthoringSetup::guideChanged()
 {
     m_panel->commentEditor()->setViewBackground(colourFromStored(m_form.currentGuide().listColour, ColourOwner::Guide));
+}
+
+void AuthoringSetup::guideEdited()
+{
+    if (m_unsavedMark)
+        m_unsavedMark->noteChange();
 }
 
 QString AuthoringSetup::iniPath() const
@@ -267,6 +278,7 @@ void AuthoringSetup::Relatievepaden1Click()
         return;
     m_relativePaths->apply(guide, m_form.settings(), QCoreApplication::applicationFilePath(), iniPath(), m_notifier);
     m_form.display().toonstarter();
+    guideEdited();
 }
 
 void AuthoringSetup::PlekBasissoftware1Click(const QString &commandCaption)
@@ -277,20 +289,6 @@ void AuthoringSetup::PlekBasissoftware1Click(const QString &commandCaption)
         m_baseSoftware->setFileTypeRegistration([this] { registerAssociations(m_form.settings(), m_platform); });
     }
     Lesloper::PlekBasissoftware1Click(*m_baseSoftware, m_form.settings(), commandCaption, iniPath(), m_notifier);
-}
-
-bool AuthoringSetup::mayClose()
-{
-    return m_form.commands().mayDiscardChanges();
-}
-
-bool AuthoringSetup::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == &m_form && event->type() == QEvent::Close && !mayClose()) {
-        event->ignore();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace Lesloper

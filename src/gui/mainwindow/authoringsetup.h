@@ -11,6 +11,7 @@ namespace Lesloper {
 class ButtonColumn;
 class CopyFromGuideCommand;
 class FileCheckCommand;
+class GuideHistory;
 class GuidePackageCommands;
 class GuideToolCommands;
 class ItemEditorPanel;
@@ -22,11 +23,12 @@ class RelativePathsDialog;
 class TForm3;
 class Trichviewform;
 class TstarterForm;
+class UnsavedMark;
 
 // Puts the authoring environment into the main window: the button column, the tree editing of TreeView1,
 // the property pages and comment editor, the commands of the authoring menus that belong to them, Ctrl+S,
-// and the question about unsaved changes when the window closes, which it has the lifecycle track from
-// now on. Lives as long as the window.
+// one undo history per guide on the stack, and the unsaved-changes mark, which it has the lifecycle track
+// from now on. Lives as long as the window.
 class AuthoringSetup : public QObject
 {
     Q_OBJECT
@@ -50,9 +52,6 @@ public:
     void Relatievepaden1Click();
     void PlekBasissoftware1Click(const QString &commandCaption);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void setupBuildPage();
     void setupPopupMenu();
@@ -61,10 +60,10 @@ private:
     void connectCommands();
     void connectCommand(MainAction id, const std::function<void()> &handler);
     void guideChanged();
+    // After a command that writes into the guide outside the undo history.
+    void guideEdited();
     QString iniPath() const;
     Trichviewform *newOverviewWindow();
-    // False when the window must stay open.
-    bool mayClose();
 
     TstarterForm &m_form;
     Platform &m_platform;
@@ -80,6 +79,8 @@ private:
     GuideToolCommands *m_guideTools = nullptr;
     PictureCommands *m_pictures = nullptr;
     CopyFromGuideCommand *m_copyFromGuide = nullptr;
+    GuideHistory *m_history;
+    UnsavedMark *m_unsavedMark = nullptr;
 };
 
 } // namespace Lesloper

@@ -11,6 +11,7 @@
 #include "widgets/guidemodel.h"
 #include "widgets/messagebox.h"
 
+#include <QUndoGroup>
 #include <QUndoStack>
 
 namespace Lesloper {
@@ -21,8 +22,8 @@ const QString commandText = QStringLiteral("Kopieer vanaf andere lesloper");
 
 } // namespace
 
-CopyFromGuideCommand::CopyFromGuideCommand(TstarterForm &form, Notifier &notifier, QUndoStack *undoStack)
-    : QObject(&form), m_form(form), m_notifier(notifier), m_undoStack(undoStack)
+CopyFromGuideCommand::CopyFromGuideCommand(TstarterForm &form, Notifier &notifier, QUndoGroup *history)
+    : QObject(&form), m_form(form), m_notifier(notifier), m_history(history)
 {
 }
 
@@ -57,13 +58,14 @@ void CopyFromGuideCommand::copyFrom(const QString &fileName, const CopyChoices &
     // The copy is made on the guide; its history step takes the look back from there.
     const GuideLook after = lookOf(guide);
     applyLook(guide, before);
-    m_undoStack->beginMacro(commandText);
-    m_undoStack->push(new ChangeLookCommand(commandText, guide, after, [this] { m_form.display().prepareform(); }));
+    QUndoStack *steps = m_history->activeStack();
+    steps->beginMacro(commandText);
+    steps->push(new ChangeLookCommand(commandText, guide, after, [this] { m_form.display().prepareform(); }));
     GuideModel *model = m_form.guideModel();
     int row = model->rowCount();
     for (auto &item : items)
-        m_undoStack->push(new InsertItemCommand(model, {guide.root.get(), row++}, std::move(item)));
-    m_undoStack->endMacro();
+        steps->push(new InsertItemCommand(model, {guide.root.get(), row++}, std::move(item)));
+    steps->endMacro();
     if (!items.empty())
         m_form.pages().selectTab(FormPages::Page::Build);
 }

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class QUndoStack;
+class QUndoGroup;
 
 namespace Lesloper {
 
@@ -17,7 +17,7 @@ class CopyFromGuideCommand : public QObject
     Q_OBJECT
 
 public:
-    CopyFromGuideCommand(TstarterForm &form, Notifier &notifier, QUndoStack *undoStack);
+    CopyFromGuideCommand(TstarterForm &form, Notifier &notifier, QUndoGroup *history);
 
     void Kopieervanafanderelesloper1Click();
 
@@ -26,7 +26,7 @@ private:
 
     TstarterForm &m_form;
     Notifier &m_notifier;
-    QUndoStack *m_undoStack;
+    QUndoGroup *m_history;
 };
 
 } // namespace Lesloper

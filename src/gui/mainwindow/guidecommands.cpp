@@ -9,6 +9,7 @@
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/studentview.h"
+#include "mainwindow/toplevelcontrols.h"
 #include "widgets/messagebox.h"
 
 #include <QAction>
@@ -17,7 +18,29 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include <algorithm>
+#include <vector>
+
 namespace Lesloper {
+
+namespace {
+
+// One guide alone needs no name; on a stack of linked guides the author is told which ones changed.
+QString unsavedChangesQuestion(const GuideStack &guides, const std::vector<std::size_t> &changed)
+{
+    if (guides.depth() == 1)
+        return QStringLiteral("De lesloper is gewijzigd. Wijzigingen bewaren?");
+    QStringList names;
+    for (const std::size_t level : changed)
+        names << guideName(guides.at(level));
+    if (names.size() == 1)
+        return QStringLiteral("De lesloper %1 is gewijzigd. Wijzigingen bewaren?").arg(names.constFirst());
+    const QString last = names.takeLast();
+    return QStringLiteral("De leslopers %1 en %2 zijn gewijzigd. Wijzigingen bewaren?")
+        .arg(names.join(QStringLiteral(", ")), last);
+}
+
+} // namespace
 
 GuideCommands::GuideCommands(const FormParts &parts, GuideDisplay &display, QObject *parent)
     : QObject(parent), m_parts(parts), m_display(display), m_recent(parts.environment.userSettingsFile)
@@ -25,6 +48,12 @@ GuideCommands::GuideCommands(const FormParts &parts, GuideDisplay &display, QObj
     const auto remember = [this] { m_recent.add(m_parts.lifecycle.current().filePath); };
     connect(&m_parts.lifecycle, &GuideLifecycle::replaced, this, remember);
     connect(&m_parts.lifecycle, &GuideLifecycle::saved, this, remember);
+    // Whatever replaced the stack (also from inside a linked guide), its top-level guide gets back what a
+    // linked one took away.
+    connect(&m_parts.lifecycle, &GuideLifecycle::replaced, this, [this] {
+        if (!m_parts.lifecycle.guides().isLinked())
+            enableTopLevelControls(m_parts, true);
+    });
     connect(m_parts.menus.recentMenu(), &QMenu::aboutToShow, this, &GuideCommands::fillRecentMenu);
     const std::pair<MainAction, void (GuideCommands::*)()> commands[] = {
         {MainAction::Nieuw1, &GuideCommands::Nieuw1Click},
@@ -46,7 +75,6 @@ void GuideCommands::Nieuw1Click()
     m_parts.pages.selectTab(FormPages::Page::Build);
     const StudentViewSizes sizes = m_parts.pages.studentView()->sizes();
     m_parts.lifecycle.startNew(sizes.commentColumnWidth, sizes.gapColumnWidth);
-    m_parts.menus.action(MainAction::Open1)->setEnabled(true);
     m_display.vultreeview(*m_parts.pages.TreeView1());
     m_display.prepareform();
 }
@@ -114,57 +142,81 @@ void GuideCommands::showOpenedGuide()
 
 void GuideCommands::Bewaar1Click()
 {
-    if (!m_parts.lifecycle.current().filePath.isEmpty())
-        planningbewaren();
-    else
-        Bewaarals1Click();
+    m_display.afsluitenstarter();
+    save(m_parts.lifecycle.currentLevel());
 }
 
 void GuideCommands::Bewaarals1Click()
 {
-    const tstartplanning &guide = m_parts.lifecycle.current();
-    const QString preset = guide.filePath.isEmpty() ? m_recent.startFolder(QString()) : guide.filePath;
-    const QString chosen = m_parts.environment.chooseGuideToSave(&m_parts.window, preset);
-    if (chosen.isEmpty())
-        return;
     m_display.afsluitenstarter();
-    showSaveOutcome(m_parts.lifecycle.saveAs(chosen));
+    saveAs(m_parts.lifecycle.currentLevel());
 }
 
 void GuideCommands::planningbewaren()
 {
     m_display.afsluitenstarter();
-    showSaveOutcome(m_parts.lifecycle.save());
+    showSaveOutcome(m_parts.lifecycle.currentLevel(), m_parts.lifecycle.save());
 }
 
-void GuideCommands::showSaveOutcome(const GuideFileResult &result)
+bool GuideCommands::save(std::size_t level)
+{
+    if (m_parts.lifecycle.guides().at(level).filePath.isEmpty())
+        return saveAs(level);
+    return showSaveOutcome(level, m_parts.lifecycle.save(level));
+}
+
+bool GuideCommands::saveAs(std::size_t level)
+{
+    const tstartplanning &guide = m_parts.lifecycle.guides().at(level);
+    const QString preset = guide.filePath.isEmpty() ? m_recent.startFolder(QString()) : guide.filePath;
+    const QString chosen = m_parts.environment.chooseGuideToSave(&m_parts.window, preset);
+    if (chosen.isEmpty())
+        return false;
+    return showSaveOutcome(level, m_parts.lifecycle.saveAs(level, chosen));
+}
+
+bool GuideCommands::showSaveOutcome(std::size_t level, const GuideFileResult &result)
 {
     m_display.showTitle(); // a new name shows at once
     if (result.ok())
-        return;
+        return true;
     // The work must be able to go somewhere else when its own folder is read-only or its disk is full.
     const auto answer = messageBox(result.error + QStringLiteral("\n\nDe lesloper op een andere plaats bewaren?"),
                                    QString(), MessageType::Error, QMessageBox::Save | QMessageBox::Cancel);
-    if (answer == QMessageBox::Save)
-        Bewaarals1Click();
+    return answer == QMessageBox::Save && saveAs(level);
 }
 
 bool GuideCommands::mayDiscardChanges()
 {
-    if (!m_parts.session.authoringMode || m_parts.lifecycle.guides().isLinked())
+    return mayDiscardFrom(0);
+}
+
+bool GuideCommands::mayDiscardCurrent()
+{
+    return mayDiscardFrom(m_parts.lifecycle.currentLevel());
+}
+
+bool GuideCommands::mayDiscardFrom(std::size_t firstLevel)
+{
+    if (!m_parts.session.authoringMode)
         return true;
     m_display.afsluitenstarter();
-    if (!m_parts.lifecycle.hasUnsavedChanges())
+    const GuideLifecycle &lifecycle = m_parts.lifecycle;
+    std::vector<std::size_t> changed;
+    for (std::size_t level = firstLevel; level < lifecycle.guides().depth(); ++level) {
+        if (lifecycle.hasUnsavedChanges(level))
+            changed.push_back(level);
+    }
+    if (changed.empty())
         return true;
-    const auto answer = messageBox(QStringLiteral("De lesloper is gewijzigd. Wijzigingen bewaren?"), QString(),
+    const auto answer = messageBox(unsavedChangesQuestion(lifecycle.guides(), changed), QString(),
                                    MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No)
         return true;
     if (answer != QMessageBox::Yes)
         return false;
-    Bewaar1Click();
-    // A save that failed or was cancelled must not lose the changes after all.
-    return !m_parts.lifecycle.hasUnsavedChanges();
+    // A save that failed or was cancelled must not lose the changes after all: the command stops there.
+    return std::all_of(changed.begin(), changed.end(), [this](std::size_t level) { return save(level); });
 }
 
 void GuideCommands::Hoofdmenu1Click()

@@ -25,15 +25,22 @@ public:
     void Bewaarals1Click();
     void planningbewaren();
     void Hoofdmenu1Click();
-    // Before the guide is closed or replaced: when it holds unsaved changes, the author is asked whether to
-    // save them. False when the guide must stay (the author cancelled, or the work could not be saved).
+    // Before the whole stack of guides is replaced (New, Open, a recent guide) or the program ends: when any
+    // guide on it holds unsaved changes, the author is asked once whether to save them; "Ja" saves each
+    // changed guide. False when the guides must stay (the author cancelled, or the work could not be saved).
     bool mayDiscardChanges();
+    // The same question for the current guide alone, before it is left or read again from its file.
+    bool mayDiscardCurrent();
     // Opens the guide in the file, as Open does after its dialog.
     void openFile(const QString &fileName);
 
 private:
+    bool mayDiscardFrom(std::size_t firstLevel);
+    // Saving the guide at a level of the stack; false when it was not saved (cancelled or failed).
+    bool save(std::size_t level);
+    bool saveAs(std::size_t level);
+    bool showSaveOutcome(std::size_t level, const GuideFileResult &result);
     void showOpenedGuide();
-    void showSaveOutcome(const GuideFileResult &result);
     void fillRecentMenu();
 
     FormParts m_parts;

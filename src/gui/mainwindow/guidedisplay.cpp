@@ -1,12 +1,13 @@
 #include "mainwindow/guidedisplay.h"
 
 #include "authoring/buildpage.h"
-#include "document/guidefile.h"
+#include "authoring/numberscommand.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/formsession.h"
 #include "mainwindow/headerpanel.h"
 #include "mainwindow/mainmenus.h"
+#include "mainwindow/resetpositions.h"
 #include "mainwindow/studentview.h"
 #include "mainwindow/viewstate.h"
 #include "widgets/guidemodel.h"
@@ -21,14 +22,21 @@
 
 namespace Lesloper {
 
+QString guideName(const tstartplanning &guide)
+{
+    if (guide.fileName.isEmpty())
+        return QStringLiteral("(nieuw)");
+    // A name given on Windows may use either separator.
+    const qsizetype folderEnd =
+        std::max(guide.fileName.lastIndexOf(QLatin1Char('/')), guide.fileName.lastIndexOf(QLatin1Char('\\')));
+    return guide.fileName.mid(folderEnd + 1);
+}
+
 QString windowCaption(const tstartplanning &guide)
 {
     if (guide.fileName.isEmpty())
         return QStringLiteral("Lesloper");
-    // A name given on Windows may use either separator.
-    const qsizetype folderEnd =
-        std::max(guide.fileName.lastIndexOf(QLatin1Char('/')), guide.fileName.lastIndexOf(QLatin1Char('\\')));
-    return guide.fileName.mid(folderEnd + 1) + QStringLiteral("  -  Lesloper");
+    return guideName(guide) + QStringLiteral("  -  Lesloper");
 }
 
 GuideDisplay::GuideDisplay(const FormParts &parts, QObject *parent) : QObject(parent), m_parts(parts)
@@ -215,16 +223,16 @@ void GuideDisplay::Origineleposities1Click()
 {
     afsluitenstarter();
     tstartplanning &guide = currentGuide();
-    setStandardPositions(guide);
-    guide.bottomBandHeight = 40;
-    guide.listPanelWidth = 320;
-    guide.line2Top = 41;
-    if (tstarter *item = m_parts.model.itemAt(m_parts.pages.TreeView2()->currentIndex())) {
-        item->gapColumnWidth = guide.gapColumnWidth;
-        item->commentColumnWidth = guide.commentColumnWidth;
-        item->commentTopHeight = guide.commentTopHeight;
+    tstarter *item = m_parts.model.itemAt(m_parts.pages.TreeView2()->currentIndex());
+    auto *step = new ChangeNumbersCommand(
+        QStringLiteral("Reset posities"), positionFields(guide, item), [&guide, item] { resetPositions(guide, item); },
+        [this] { prepareform(); });
+    if (!step->changesAnything()) {
+        delete step;
+        prepareform();
+        return;
     }
-    prepareform();
+    doStep(m_history, step);
 }
 
 void GuideDisplay::TabSet1Change(int index)

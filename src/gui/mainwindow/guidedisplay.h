@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QModelIndex;
+class QUndoGroup;
 class QTreeView;
 
 namespace Lesloper {
@@ -13,6 +14,8 @@ namespace Lesloper {
 class tstarter;
 class tstartplanning;
 
+// The guide's file name without folder; "(nieuw)" for a guide that was never saved.
+QString guideName(const tstartplanning &guide);
 // The window's title: the guide's file name without folder, then "  -  Lesloper".
 QString windowCaption(const tstartplanning &guide);
 
@@ -46,7 +49,9 @@ public:
     void showTitle();
     void rebuildStudentList();
     void selectFirstRow(QTreeView &view);
+    // "Reset posities", one step of the current guide's history once the authoring part has given one.
     void Origineleposities1Click();
+    void setHistory(QUndoGroup *history) { m_history = history; }
     void TabSet1Change(int index);
     // What a save takes from the screen, as far as the guide's restrictions allow: the student view's
     // sizes, the header lines' positions and the logbook tick.
@@ -63,6 +68,7 @@ private:
     FormParts m_parts;
     DecodedPicture m_background;
     bool m_studentListBusy = false;
+    QUndoGroup *m_history = nullptr;
 };
 
 } // namespace Lesloper

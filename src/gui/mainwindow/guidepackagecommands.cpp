@@ -53,6 +53,10 @@ void GuidePackageCommands::Zipbestandmaken1Click()
 void GuidePackageCommands::Updates1Click()
 {
     m_form.display().afsluitenstarter();
+    // The downloaded guide takes the place of the one in view, so its unsaved changes are asked about first,
+    // before anything is fetched.
+    if (!m_form.commands().mayDiscardCurrent())
+        return;
     QProgressDialog progress(QStringLiteral("De nieuwe lesloper wordt opgehaald..."), QStringLiteral("Annuleren"), 0, 0,
                              &m_form);
     progress.setObjectName(QStringLiteral("updateprogress"));

@@ -14,6 +14,7 @@
 #include "widgets/richtexteditor.h"
 
 #include <QTextDocument>
+#include <QUndoGroup>
 #include <QUndoStack>
 
 namespace Lesloper {
@@ -67,9 +68,9 @@ void GuideToolCommands::Aanpassenfontenachtergrond1Click()
         std::vector<CommentState> before = commentsOf(*guide.root);
         const AdjustResult result =
             adjustGuideTexts(guide, settings, m_notifier, {m_form.settings().defaultStoreRelative});
-        m_context.undoStack->push(new ReplaceCommentsCommand(QStringLiteral("Aanpassen font en achtergrond"),
-                                                             std::move(before),
-                                                             [this] { m_form.display().toonstarter(); }));
+        m_context.history->activeStack()->push(
+            new ReplaceCommentsCommand(QStringLiteral("Aanpassen font en achtergrond"), std::move(before),
+                                       [this] { m_form.display().toonstarter(); }));
         RichTextEditor *editor = m_context.editorWindow()->editor();
         const QColor background = colourFromStored(settings.backColour, ColourOwner::Document);
         editor->setNewDocumentColour(background);

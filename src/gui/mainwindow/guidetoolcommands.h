@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class QUndoStack;
+class QUndoGroup;
 
 namespace Lesloper {
 
@@ -21,7 +21,7 @@ class GuideToolCommands : public QObject
 public:
     struct Context
     {
-        QUndoStack *undoStack;
+        QUndoGroup *history;
         // The program's one editor window, which takes the adjustment's font and background as defaults.
         std::function<Trichviewform *()> editorWindow;
         // A new editor window for one overview; it is released when closed.

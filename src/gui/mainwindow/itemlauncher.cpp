@@ -9,9 +9,11 @@
 #include "mainwindow/formenvironment.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/formsession.h"
+#include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/studentview.h"
+#include "mainwindow/toplevelcontrols.h"
 #include "mainwindow/viewstate.h"
 #include "platform/platform.h"
 #include "widgets/guidemodel.h"
@@ -25,8 +27,8 @@
 
 namespace Lesloper {
 
-ItemLauncher::ItemLauncher(const FormParts &parts, GuideDisplay &display)
-    : m_parts(parts), m_display(display), m_launchFlags(std::make_unique<FirstLaunchFlags>())
+ItemLauncher::ItemLauncher(const FormParts &parts, GuideDisplay &display, GuideCommands &commands)
+    : m_parts(parts), m_display(display), m_commands(commands), m_launchFlags(std::make_unique<FirstLaunchFlags>())
 {
 }
 
@@ -106,12 +108,14 @@ void ItemLauncher::enterLinkedGuide(tstarter &item)
 void ItemLauncher::leaveLinkedGuide()
 {
     if (!m_parts.lifecycle.guides().isLinked())
-        enableTopLevelControls(true);
+        enableTopLevelControls(m_parts, true);
 }
 
 bool ItemLauncher::einde()
 {
     if (m_parts.lifecycle.guides().isLinked()) {
+        if (!m_commands.mayDiscardCurrent())
+            return false;
         m_parts.lifecycle.leave();
         m_display.vultreeview(*m_parts.pages.TreeView1());
         m_display.rebuildStudentList();
@@ -120,7 +124,7 @@ bool ItemLauncher::einde()
         m_display.prepform();
         m_parts.menus.setLogbookTicks(m_parts.lifecycle.current().logbookOn);
         m_display.fitListBackground();
-        enableTopLevelControls(!m_parts.lifecycle.guides().isLinked());
+        enableTopLevelControls(m_parts, !m_parts.lifecycle.guides().isLinked());
     } else if (m_parts.session.authoringMode) {
         messageBox(QStringLiteral("Het programma zou nu stoppen"), QString(), MessageType::Warning, QMessageBox::Ok);
     } else {
@@ -130,17 +134,10 @@ bool ItemLauncher::einde()
     return false;
 }
 
-void ItemLauncher::enableTopLevelControls(bool topLevel)
-{
-    m_parts.menus.action(MainAction::Open1)->setEnabled(topLevel);
-    if (m_parts.session.authoringMode && topLevel) {
-        m_parts.pages.tabBar()->setEnabled(true);
-        m_parts.menus.action(MainAction::Plek1)->setEnabled(true);
-    }
-}
-
 void ItemLauncher::returnFromLinkedGuide()
 {
+    if (!m_commands.mayDiscardCurrent())
+        return;
     m_parts.pages.TreeView2()->selectionModel()->clearCurrentIndex();
     m_parts.lifecycle.leave();
     const bool topLevel = !m_parts.lifecycle.guides().isLinked();

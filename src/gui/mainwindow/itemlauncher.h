@@ -9,16 +9,18 @@
 namespace Lesloper {
 
 class FirstLaunchFlags;
+class GuideCommands;
 class GuideDisplay;
 class tstarter;
 
 // Starts the student's selected item: companion programs and files through the platform, a linked guide
 // through the lifecycle, and "Einde", which leads back from a linked guide or ends the program. Closing
-// the window inside a linked guide leads back the same way.
+// the window inside a linked guide leads back the same way. An author is asked about the linked guide's
+// unsaved changes before it is left.
 class ItemLauncher
 {
 public:
-    ItemLauncher(const FormParts &parts, GuideDisplay &display);
+    ItemLauncher(const FormParts &parts, GuideDisplay &display, GuideCommands &commands);
     ~ItemLauncher();
 
     void TreeView2DblClick();
@@ -33,11 +35,10 @@ private:
     void leaveLinkedGuide();
     bool einde();
     void showLinkedGuide();
-    // Open, and for authors the tab bar and "Titels en vormgeving", work only in a top-level guide.
-    void enableTopLevelControls(bool topLevel);
 
     FormParts m_parts;
     GuideDisplay &m_display;
+    GuideCommands &m_commands;
     std::unique_ptr<FirstLaunchFlags> m_launchFlags;
 };
 

@@ -2,6 +2,7 @@
 
 #include "authoring/buildpage.h"
 #include "authoring/lookcommand.h"
+#include "authoring/numberscommand.h"
 #include "authoring/titlesdialog.h"
 #include "dialogs/picturefilechoice.h"
 #include "lifecycle/guidelifecycle.h"
@@ -20,7 +21,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QTreeView>
-#include <QUndoStack>
 
 #include <tuple>
 #include <utility>
@@ -245,12 +245,7 @@ void LookCommands::change(const QString &text, const std::function<void(GuideLoo
         showTicks();
         Q_EMIT lookChanged();
     });
-    if (m_history) {
-        m_history->push(step);
-    } else {
-        step->redo();
-        delete step;
-    }
+    doStep(m_history, step);
 }
 
 void LookCommands::changeColour(const QString &text, Colour GuideLook::*colour, void (GuideDisplay::*shown)())

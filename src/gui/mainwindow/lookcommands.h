@@ -9,7 +9,7 @@
 
 class QAction;
 class QMenu;
-class QUndoStack;
+class QUndoGroup;
 class QWidget;
 
 namespace Lesloper {
@@ -21,7 +21,7 @@ class TForm2;
 // The commands that change how the guide looks: "Titels en vormgeving" (Plek1) with its dialog, and the
 // popup menus on the header (PopupMenu3), on the build page's list titles (PopupMenu2), on both item lists
 // (PopupMenu1, whose "Edit" the authoring part adds) and on the background bands (PopupMenu5). The popups
-// are there in both modes. Each change is one step on the build page's undo stack once the authoring part
+// are there in both modes. Each change is one step of the current guide's undo history once the authoring part
 // has given it one; before that it is made directly.
 class LookCommands : public QObject
 {
@@ -31,7 +31,7 @@ public:
     LookCommands(const FormParts &parts, GuideDisplay &display, QObject *parent = nullptr);
     ~LookCommands() override;
 
-    void setUndoStack(QUndoStack *history) { m_history = history; }
+    void setHistory(QUndoGroup *history) { m_history = history; }
     // The picture editor comes with the authoring part; until then the picture entries do nothing.
     void setPictureEditor(std::function<void(PicturePlace)> editor) { m_pictureEditor = std::move(editor); }
     GuideChoosers &choosers() const { return *m_choosers; }
@@ -76,7 +76,7 @@ private:
     FormParts m_parts;
     GuideDisplay &m_display;
     GuideChoosers *m_choosers;
-    QUndoStack *m_history = nullptr;
+    QUndoGroup *m_history = nullptr;
     TForm2 *m_titlesDialog = nullptr;
     std::function<void(PicturePlace)> m_pictureEditor;
     QMenu *m_headerMenu;

@@ -25,10 +25,15 @@ void MainMenus::setupFileMenu()
 {
     QMenu *file = m_bar.addMenu(QStringLiteral("&Bestand"));
     addCommand(file, QStringLiteral("Nieuw"), MainAction::Nieuw1)->setShortcut(QKeySequence::New);
-    addCommand(file, QStringLiteral("Open"), MainAction::Open1)->setShortcut(QKeySequence::Open);
+    QAction *open = addCommand(file, QStringLiteral("Open"), MainAction::Open1);
+    open->setShortcut(QKeySequence::Open);
     m_recentMenu = file->addMenu(QStringLiteral("Recente leslopers"));
     m_recentMenu->setObjectName(QStringLiteral("Recenteleslopers1"));
     m_recentMenu->setToolTipsVisible(true);
+    // A recent guide is opened as "Open" opens one, so it is offered exactly where "Open" is (not inside a
+    // linked guide).
+    QObject::connect(open, &QAction::changed, m_recentMenu,
+                     [open, recent = m_recentMenu] { recent->menuAction()->setEnabled(open->isEnabled()); });
     // Students never save; authors find saving where every program has it (showAuthorMenus).
     QAction *save = addCommand(file, QStringLiteral("Bewaar"), MainAction::Bewaar1);
     save->setShortcut(QKeySequence::Save);

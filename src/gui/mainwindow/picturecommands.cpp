@@ -6,6 +6,7 @@
 #include "mainwindow/studentview.h"
 #include "mainwindow/tstarterform.h"
 
+#include <QUndoGroup>
 #include <QUndoStack>
 
 namespace Lesloper {
@@ -29,8 +30,8 @@ QString entryText(PicturePlace slot)
 
 } // namespace
 
-PictureCommands::PictureCommands(TstarterForm &form, QUndoStack *undoStack)
-    : QObject(&form), m_form(form), m_undoStack(undoStack)
+PictureCommands::PictureCommands(TstarterForm &form, QUndoGroup *history)
+    : QObject(&form), m_form(form), m_history(history)
 {
 }
 
@@ -61,7 +62,8 @@ void PictureCommands::editPicture(PicturePlace slot)
         return;
     GuideLook after = lookOf(guide);
     after.picture(slot) = editor.picture();
-    m_undoStack->push(new ChangeLookCommand(entryText(slot), guide, after, [this, slot] { showPicture(slot); }));
+    m_history->activeStack()->push(
+        new ChangeLookCommand(entryText(slot), guide, after, [this, slot] { showPicture(slot); }));
 }
 
 } // namespace Lesloper

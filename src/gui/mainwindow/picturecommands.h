@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-class QUndoStack;
+class QUndoGroup;
 
 namespace Lesloper {
 
@@ -19,7 +19,7 @@ class PictureCommands : public QObject
     Q_OBJECT
 
 public:
-    PictureCommands(TstarterForm &form, QUndoStack *undoStack);
+    PictureCommands(TstarterForm &form, QUndoGroup *history);
 
     void editPicture(PicturePlace slot);
     // Answers the editor's open dialog instead of the file dialog.
@@ -30,7 +30,7 @@ private:
     void showPicture(PicturePlace slot);
 
     TstarterForm &m_form;
-    QUndoStack *m_undoStack;
+    QUndoGroup *m_history;
     Tpictureform::FileChooser m_chooseFile;
 };
 

@@ -86,7 +86,7 @@ void TstarterForm::setupParts()
     m_display = std::make_unique<GuideDisplay>(parts);
     m_lifecycle->setLayoutCapture([this](tstartplanning &guide) { m_display->captureLayout(guide); });
     m_commands = std::make_unique<GuideCommands>(parts, *m_display);
-    m_launcher = std::make_unique<ItemLauncher>(parts, *m_display);
+    m_launcher = std::make_unique<ItemLauncher>(parts, *m_display, *m_commands);
     m_studentInput = std::make_unique<StudentListInput>(parts, *m_launcher);
     m_looks = std::make_unique<LookCommands>(parts, *m_display);
     m_startUp = std::make_unique<FormStartUp>(*this, parts, *m_display);
@@ -141,7 +141,7 @@ void TstarterForm::resizeEvent(QResizeEvent *event)
 void TstarterForm::closeEvent(QCloseEvent *event)
 {
     if (!m_lifecycle->guides().isLinked()) {
-        event->accept();
+        event->setAccepted(m_commands->mayDiscardChanges());
         return;
     }
     event->ignore();

@@ -1,5 +1,6 @@
 #include "document/guidefile.h"
 #include "document/settings.h"
+#include "lifecycle/guidehistory.h"
 #include "lifecycle/guidelifecycle.h"
 #include "util/recordingnotifier.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include "util/testmain.h"
 
@@ -52,6 +54,8 @@ private Q_SLOTS:
     void failedSaveKeepsTheChanges();
     void unsavedChanges_data();
     void unsavedChanges();
+    void savingAGuideBelowTheCurrentOne();
+    void historyFollowsTheStack();
 
 private:
     QString path(const QString &name) const { return QDir(m_folder.path()).filePath(name); }
@@ -212,7 +216,8 @@ void TestGuideLifecycle::failedSaveKeepsTheChanges()
 void TestGuideLifecycle::unsavedChanges_data()
 {
     // Steps, in order: "change" and "undo" edit the current guide's first line and put it back, "save" saves
-    // through the lifecycle, "write" writes the file another way, "enter" and "leave" a linked guide.
+    // through the lifecycle, "savetop" saves the top-level guide from wherever, "write" writes the file
+    // another way, "enter" and "leave" a linked guide.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<bool>("tracked");
     QTest::addColumn<bool>("current"); // unsaved changes in the current guide afterwards
@@ -227,6 +232,8 @@ void TestGuideLifecycle::unsavedChanges_data()
     QTest::newRow("in the linked guide") << "change enter" << true << false << true;
     QTest::newRow("back from the linked guide") << "change enter leave" << true << true << true;
     QTest::newRow("linked guide changed") << "enter change" << true << true << false;
+    QTest::newRow("top saved from the linked guide") << "change enter change savetop" << true << true << false;
+    QTest::newRow("top saved, linked one not") << "change enter savetop leave" << true << false << false;
 }
 
 void TestGuideLifecycle::unsavedChanges()
@@ -244,6 +251,8 @@ void TestGuideLifecycle::unsavedChanges()
             guide.line1Text.chop(7);
         } else if (step == QLatin1String("save")) {
             QVERIFY(m_lifecycle->save().ok());
+        } else if (step == QLatin1String("savetop")) {
+            QVERIFY(m_lifecycle->save(0).ok());
         } else if (step == QLatin1String("write")) {
             QString error;
             QVERIFY2(saveGuide(guide, m_notifier, &error), qPrintable(error));
@@ -256,6 +265,65 @@ void TestGuideLifecycle::unsavedChanges()
     }
     QTEST(m_lifecycle->hasUnsavedChanges(), "current");
     QTEST(m_lifecycle->hasUnsavedChanges(0), "topLevel");
+}
+
+// The window shows the current guide only: a guide further down is written as it is, under its own name.
+void TestGuideLifecycle::savingAGuideBelowTheCurrentOne()
+{
+    int captures = 0;
+    m_lifecycle->setLayoutCapture([&captures](tstartplanning &) { ++captures; });
+    m_lifecycle->trackUnsavedChanges();
+    QVERIFY(m_lifecycle->enter(writeGuide(u"gekoppeld.lsr"_s, u"Gekoppeld"_s)).ok());
+    m_lifecycle->guides().at(0).line1Text = u"Hoofd gewijzigd"_s;
+    QVERIFY(m_lifecycle->hasUnsavedChanges(0));
+    const QString elsewhere = path(u"elders.lsr"_s);
+    QVERIFY(m_lifecycle->saveAs(0, elsewhere).ok());
+    QCOMPARE(captures, 0);
+    QCOMPARE(m_lifecycle->guides().at(0).filePath, elsewhere);
+    QCOMPARE(m_lifecycle->current().fileName, path(u"gekoppeld.lsr"_s));
+    QVERIFY(!m_lifecycle->hasUnsavedChanges(0));
+    GuideLoadResult reread = loadGuide(elsewhere, m_notifier);
+    QVERIFY(reread.ok());
+    QCOMPARE(reread.guide->line1Text, u"Hoofd gewijzigd"_s);
+    QVERIFY(m_lifecycle->save().ok());
+    QCOMPARE(captures, 1);
+    QVERIFY(m_notifier.isEmpty());
+}
+
+// Each guide on the stack keeps its own steps: a linked guide starts without any, the guide below finds its
+// own again on the way back, and a guide that replaces another starts without any.
+void TestGuideLifecycle::historyFollowsTheStack()
+{
+    GuideHistory history(*m_lifecycle);
+    const auto step = [&history](const QString &text) { history.current()->push(new QUndoCommand(text)); };
+    const auto steps = [&history] {
+        QStringList texts;
+        for (int index = 0; index < history.current()->count(); ++index)
+            texts << history.current()->text(index);
+        return texts;
+    };
+    const QString linked = writeGuide(u"gekoppeld.lsr"_s, u"Gekoppeld"_s);
+    step(u"hoofd 1"_s);
+    QVERIFY(m_lifecycle->enter(linked).ok());
+    QCOMPARE(steps(), QStringList());
+    step(u"gekoppeld 1"_s);
+    QVERIFY(m_lifecycle->enter(linked).ok());
+    step(u"diep 1"_s);
+    QCOMPARE(history.depth(), std::size_t(3));
+    m_lifecycle->leave();
+    QCOMPARE(steps(), QStringList{u"gekoppeld 1"_s});
+    QVERIFY(m_lifecycle->reload().ok()); // the update read it again: its steps point into the old one
+    QCOMPARE(steps(), QStringList());
+    m_lifecycle->leave();
+    QCOMPARE(steps(), QStringList{u"hoofd 1"_s});
+    QCOMPARE(history.group()->activeStack(), history.current());
+
+    QVERIFY(m_lifecycle->enter(linked).ok());
+    step(u"gekoppeld 2"_s);
+    m_lifecycle->startNew(250, 80);
+    QCOMPARE(history.depth(), std::size_t(1));
+    QCOMPARE(steps(), QStringList());
+    QCOMPARE(history.group()->stacks().size(), qsizetype(1));
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestGuideLifecycle)
