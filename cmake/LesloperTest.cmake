@@ -1,6 +1,6 @@
-# One executable per test class; every test runs on the offscreen platform and finds its data folder
-# through LESLOPER_TEST_DATA. Its main comes from util/testmain.h, so that a warning it does not expect
-# fails it. It compiles with the precompiled headers of PRECOMPILED (default: those of the core tests).
+# One executable per test class; every test runs on the offscreen platform. Its main comes from
+# util/testmain.h, so that a warning it does not expect fails it. It compiles with the precompiled headers of
+# PRECOMPILED (default: those of the core tests).
 function(add_unit_test source)
     cmake_parse_arguments(ARG "" "PRECOMPILED" "LIBS" ${ARGN})
     if(NOT ARG_PRECOMPILED)
@@ -17,6 +17,6 @@ function(add_unit_test source)
     use_precompiled(${name} ${ARG_PRECOMPILED})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LESLOPER_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         TIMEOUT 600)
 endfunction()

@@ -32,7 +32,6 @@ private:
     void enterLinkedGuide(tstarter &item);
     void leaveLinkedGuide();
     bool einde();
-    void showLinkedGuide();
     // Open, and for authors the tab bar and "Titels en vormgeving", work only in a top-level guide.
     void enableTopLevelControls(bool topLevel);
 
