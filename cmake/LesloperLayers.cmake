@@ -4,9 +4,10 @@
 # A library's headers are reachable only through an include folder of its own that holds this one source
 # folder (as a link named after it), so `#include "folder/x.h"` finds x.h only in a library the includer
 # links. An include that reaches past the declared dependencies, such as a lower layer including a higher
-# one, fails to compile.
+# one, fails to compile. PRECOMPILED names the host of the precompiled headers it compiles with
+# (LesloperPrecompiled).
 function(add_layer_library target folder)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PRECOMPILED" "DEPENDS" ${ARGN})
     set(source_folder ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_folder}/*.cpp ${source_folder}/*.h ${source_folder}/*.qrc)
     set(compiled ${sources})
@@ -22,6 +23,7 @@ function(add_layer_library target folder)
         add_library(${target} STATIC)
         target_sources(${target} PRIVATE ${sources})
         set_target_properties(${target} PROPERTIES AUTORCC ON)
+        use_precompiled(${target} ${ARG_PRECOMPILED})
         set(scope PUBLIC)
     else()
         add_library(${target} INTERFACE) # a folder not written yet

@@ -1,8 +1,11 @@
-# One executable per test class; every test runs on the offscreen platform and finds its data folder
-# through LESLOPER_TEST_DATA. Its main comes from util/testmain.h, so that a warning it does not expect
-# fails it.
+# One executable per test class; every test runs on the offscreen platform. Its main comes from
+# util/testmain.h, so that a warning it does not expect fails it. It compiles with the precompiled headers of
+# PRECOMPILED (default: those of the core tests).
 function(add_unit_test source)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PRECOMPILED" "LIBS" ${ARGN})
+    if(NOT ARG_PRECOMPILED)
+        set(ARG_PRECOMPILED lesloper_precompiled_coretest)
+    endif()
     get_filename_component(name ${source} NAME_WE)
     file(READ ${source} text)
     if(NOT text MATCHES "\nLESLOPER_TEST_(GUILESS_)?MAIN\\(")
@@ -11,8 +14,9 @@ function(add_unit_test source)
     endif()
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE lesloper_testutil Qt6::Test ${ARG_LIBS})
+    use_precompiled(${name} ${ARG_PRECOMPILED})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LESLOPER_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         TIMEOUT 600)
 endfunction()

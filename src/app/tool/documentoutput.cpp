@@ -1,10 +1,10 @@
 #include "documentoutput.h"
 
+#include "document/atomicsave.h"
 #include "richtext/richtext.h"
 #include "toolcommand.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace Lesloper {
@@ -31,9 +31,9 @@ QString unknownOutputFormatMessage(const QString &outputPath)
 
 bool writeOutput(const QString &outputPath, const QByteArray &bytes)
 {
-    QSaveFile saved(outputPath);
-    if (!saved.open(QIODevice::WriteOnly) || saved.write(bytes) < 0 || !saved.commit()) {
-        printError(QStringLiteral("Kan %1 niet schrijven: %2\n").arg(outputPath, saved.errorString()));
+    QString error;
+    if (!writeFileAtomically(outputPath, bytes, &error)) {
+        printError(error + u'\n');
         return false;
     }
     return true;

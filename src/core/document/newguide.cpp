@@ -32,59 +32,41 @@ void setDefaultFonts(tstartplanning &guide)
     guide.commentTitleFont = sansSerif(12, FontRecord::Bold);
 }
 
-void setDefaultSizes(tstartplanning &guide)
-{
-    guide.listColour = 0xDFFEFF;
-    guide.headerColour = 0xFFFF00;
-    guide.titleBackColour = 0xDFFEFF;
-    guide.listPanelWidth = 220;
-    guide.legacyText = tRVF();
-    guide.logbookOn = false;
-    setStandardPositions(guide);
-    guide.bottomBandHeight = 48;
-    guide.line2Top = 51;
-    guide.legacyTextIsRtf = false;
-}
-
 } // namespace
 
 void setStandardPositions(tstartplanning &guide)
 {
-    guide.commentPanelHeight = 79;
-    guide.belowCommentHeight = 51;
-    guide.commentTopHeight = 49;
-    guide.legacyWidth1 = 79;
-    guide.leftBandWidth = 91;
-    guide.commentColumnWidth = defaultCommentColumnWidth;
-    guide.gapColumnWidth = defaultGapColumnWidth;
-    guide.topBandHeight = 40;
-    guide.line1Left = guide.line2Left = guide.line3Left = 201;
-    guide.line1Top = 11;
-    guide.line3Top = 74;
+    // A guide's standard layout is the one a guide is made with.
+    const tstartplanning standard;
+    guide.commentPanelHeight = standard.commentPanelHeight;
+    guide.belowCommentHeight = standard.belowCommentHeight;
+    guide.commentTopHeight = standard.commentTopHeight;
+    guide.legacyWidth1 = standard.legacyWidth1;
+    guide.leftBandWidth = standard.leftBandWidth;
+    guide.commentColumnWidth = standard.commentColumnWidth;
+    guide.gapColumnWidth = standard.gapColumnWidth;
+    guide.topBandHeight = standard.topBandHeight;
+    guide.line1Left = standard.line1Left;
+    guide.line2Left = standard.line2Left;
+    guide.line3Left = standard.line3Left;
+    guide.line1Top = standard.line1Top;
+    guide.line3Top = standard.line3Top;
 }
 
 std::unique_ptr<tstartplanning> newGuide(qint32 initialColumnWidth, qint32 initialGapWidth, bool defaultStoreRelative)
 {
+    // Colours, clock, validity, rights and the other sizes are the class's own defaults.
     auto guide = std::make_unique<tstartplanning>();
-    // The first two items take the layout the guide has at this moment, before the defaults below.
+    // The first two items take the layout the guide has at this moment, before its standard layout.
     guide->commentColumnWidth = initialColumnWidth;
     guide->gapColumnWidth = initialGapWidth;
     guide->commentTopHeight = 0;
     guide->storeRelative = defaultStoreRelative;
-    guide->iconIndex = 0;
-    guide->legacyInt = 1;
-    guide->centerHeaderLines = true;
     guide->root = newItem(*guide, QStringLiteral("Eerste opdracht"));
     guide->root->addChild(newItem(*guide, QStringLiteral("Item 1")))->hasComment = false;
     setDefaultTexts(*guide);
     setDefaultFonts(*guide);
-    setDefaultSizes(*guide);
-    guide->showClock = true;
-    guide->hourHandColour = 255;
-    guide->minuteHandColour = 0x800000;
-    guide->secondHandColour = 0;
-    guide->validUntil = defaultValidUntil;
-    guide->rights = allRightsGranted();
+    setStandardPositions(*guide);
     return guide;
 }
 

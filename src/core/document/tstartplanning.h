@@ -23,6 +23,9 @@ constexpr double defaultValidUntil = 50000.0; // 21 November 2036, 00:00
 constexpr qint32 defaultCommentColumnWidth = 301;
 constexpr qint32 defaultGapColumnWidth = 105;
 
+// The item list's and the list titles' background a guide starts with.
+constexpr Colour defaultListColour = 0xDFFEFF;
+
 // Guides from before the update address was stored get this one; the "Update adres" prompt shows it as
 // the example.
 inline constexpr QLatin1String defaultUpdateAddress("https://www.lesloper.nl/update/");
@@ -50,9 +53,9 @@ public:
     FontRecord line1Font, line2Font, line3Font;
     FontRecord listSubtitleFont, listTitleFont, itemListFont, commentTitleFont;
 
-    Colour listColour = 0xDFFEFF;
+    Colour listColour = defaultListColour;
     Colour headerColour = 0xFFFF00;
-    Colour titleBackColour = 0xDFFEFF;
+    Colour titleBackColour = defaultListColour;
 
     BitmapBytes leftPictureBmp, middlePictureBmp, rightPictureBmp, backgroundBmp;
     JpegBytes leftPictureJpeg, middlePictureJpeg, rightPictureJpeg, backgroundJpeg;

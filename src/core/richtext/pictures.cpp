@@ -111,11 +111,6 @@ QByteArray pictureBytes(const QTextImageFormat &format, const QTextDocument &doc
     return bytes;
 }
 
-QByteArray dibFromBitmapFile(const QByteArray &bitmapFile)
-{
-    return bitmapFile.size() > 14 ? bitmapFile.mid(14) : QByteArray();
-}
-
 QByteArray bitmapFileFromDib(const QByteArray &dib)
 {
     ByteCursor cursor(dib);

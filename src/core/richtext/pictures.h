@@ -24,8 +24,7 @@ QTextImageFormat placeholderFormat(QTextDocument &document, QSize size = {});
 // ("PNG", "BMP").
 QByteArray pictureBytes(const QTextImageFormat &format, const QTextDocument &document, const char *encodeAs);
 
-// A BMP file's bitmap without its 14-byte file header (the DIB that RTF stores), and back.
-QByteArray dibFromBitmapFile(const QByteArray &bitmapFile);
+// A BMP file made from a bitmap without its 14-byte file header (the DIB that RTF stores).
 QByteArray bitmapFileFromDib(const QByteArray &dib);
 
 } // namespace Lesloper

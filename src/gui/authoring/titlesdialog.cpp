@@ -69,13 +69,6 @@ QLabel *boldLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QLineEdit *lineEdit(const QString &name, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    return edit;
-}
-
 QString withoutSpaces(QString text)
 {
     return text.remove(QLatin1Char(' '));
@@ -114,7 +107,7 @@ QGroupBox *TForm2::setupTitlesGroup()
     auto *group = new QGroupBox(QStringLiteral("Titels"), this);
     auto *layout = new QGridLayout(group);
     m_centreLines = new QCheckBox(QStringLiteral("Teksten centreren in kop"), group);
-    m_centreLines->setObjectName(QStringLiteral("CheckBox1"));
+    nameControl(m_centreLines, QStringLiteral("CheckBox1"));
     layout->addWidget(m_centreLines, 0, 1);
     const std::tuple<const char *, const char *, const char *, FontRecord GuideLook::*> lines[] = {
         {"Eerste regel", "Edit1", "SpeedButton1", &GuideLook::line1Font},
@@ -149,7 +142,7 @@ QGroupBox *TForm2::setupClockGroup()
                                    &GuideLook::secondHandColour),
                       2, 1);
     m_showClock = new QCheckBox(QStringLiteral("Toon klok"), group);
-    m_showClock->setObjectName(QStringLiteral("CheckBox2"));
+    nameControl(m_showClock, QStringLiteral("CheckBox2"));
     layout->addWidget(m_showClock, 3, 0, 1, 2);
     return group;
 }
@@ -259,22 +252,35 @@ QLayout *TForm2::setupFoot()
     fields->addWidget(m_updateAddress, 1, 0, 1, 2);
     fields->addWidget(boldLabel(QStringLiteral("Lesloper geldig tot"), this), 2, 0);
     fields->addWidget(m_validUntil, 2, 1, Qt::AlignLeft);
-    QHBoxLayout *buttons = cancelOkButtons(*this);
     auto *help = new QPushButton(QStringLiteral("&Help"), this);
     help->setObjectName(QStringLiteral("HelpBtn"));
-    help->setAutoDefault(false);
     connect(help, &QPushButton::clicked, this, &TForm2::helpRequested);
-    buttons->insertWidget(2, help); // between "Annuleren" and "OK"
     auto *foot = new QVBoxLayout;
     foot->addLayout(fields);
-    foot->addLayout(buttons);
+    foot->addLayout(cancelOkButtons(*this, nullptr, help));
     return foot;
+}
+
+void TForm2::nameControl(QWidget *control, const QString &name)
+{
+    control->setObjectName(name);
+    for (const auto &[right, governedName] : governedControls) {
+        if (name == QLatin1String(governedName))
+            m_governed.emplace_back(right, control);
+    }
+}
+
+QLineEdit *TForm2::lineEdit(const QString &name, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    nameControl(edit, name);
+    return edit;
 }
 
 QToolButton *TForm2::fontButton(const QString &name, FontRecord GuideLook::*font)
 {
     auto *button = new QToolButton(this);
-    button->setObjectName(name);
+    nameControl(button, name);
     button->setText(QStringLiteral("F"));
     button->setToolTip(QStringLiteral("Lettertype"));
     connect(button, &QToolButton::clicked, this, [this, font] {
@@ -287,7 +293,7 @@ QToolButton *TForm2::fontButton(const QString &name, FontRecord GuideLook::*font
 QPushButton *TForm2::colourButton(const QString &name, const QString &text, Colour GuideLook::*colour)
 {
     auto *button = new QPushButton(text, this);
-    button->setObjectName(name);
+    nameControl(button, name);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, colour] {
         if (const std::optional<Colour> chosen = m_choosers.chooseColour(m_look.*colour)) {
@@ -301,7 +307,7 @@ QPushButton *TForm2::colourButton(const QString &name, const QString &text, Colo
 QPushButton *TForm2::pictureButton(const QString &name, const QString &text, PicturePlace place)
 {
     auto *button = new QPushButton(text, this);
-    button->setObjectName(name);
+    nameControl(button, name);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, place] { choosePicture(place); });
     return button;
@@ -310,7 +316,7 @@ QPushButton *TForm2::pictureButton(const QString &name, const QString &text, Pic
 QPushButton *TForm2::removeButton(const QString &name, const QString &text, PicturePlace place)
 {
     auto *button = new QPushButton(text, this);
-    button->setObjectName(name);
+    nameControl(button, name);
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, place] { removePicture(place); });
     // The buttons around it stay where they are while it comes and goes.
@@ -324,7 +330,7 @@ QPushButton *TForm2::removeButton(const QString &name, const QString &text, Pict
 QFrame *TForm2::swatch(const QString &name)
 {
     auto *shape = new QFrame(this);
-    shape->setObjectName(name);
+    nameControl(shape, name);
     shape->setFrameStyle(QFrame::Box | QFrame::Plain);
     shape->setFixedSize(41, 33);
     return shape;
@@ -365,8 +371,8 @@ void TForm2::showColours()
 
 void TForm2::verwerkrechten(const Rights &rights)
 {
-    for (const auto &[right, name] : governedControls)
-        findChild<QWidget *>(QLatin1String(name))->setEnabled(rights[right]);
+    for (const auto &[right, control] : m_governed)
+        control->setEnabled(rights[right]);
 }
 
 GuideLook TForm2::look() const

@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -66,6 +68,9 @@ private:
     QGroupBox *setupBackgroundGroup();
     QGroupBox *setupCommentTitleGroup();
     QLayout *setupFoot();
+    // Names a control and, when a restriction governs it, keeps it for verwerkrechten.
+    void nameControl(QWidget *control, const QString &name);
+    QLineEdit *lineEdit(const QString &name, QWidget *parent);
     QToolButton *fontButton(const QString &name, FontRecord GuideLook::*font);
     QPushButton *colourButton(const QString &name, const QString &text, Colour GuideLook::*colour);
     QPushButton *pictureButton(const QString &name, const QString &text, PicturePlace place);
@@ -93,6 +98,7 @@ private:
     QLineEdit *m_updateAddress;
     QDateTimeEdit *m_validUntil;
     std::map<PicturePlace, QPushButton *> m_removeButtons;
+    std::vector<std::pair<Right, QWidget *>> m_governed;
 };
 
 } // namespace Lesloper

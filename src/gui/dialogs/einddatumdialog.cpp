@@ -2,11 +2,10 @@
 
 #include "document/datetimevalue.h"
 #include "document/tstartplanning.h"
+#include "widgets/dialogbuttons.h"
 
 #include <QDateTimeEdit>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace Lesloper {
@@ -17,19 +16,10 @@ EinddatumDialog::EinddatumDialog(QWidget *parent) : QDialog(parent), m_picker(ne
     m_picker->setObjectName(QStringLiteral("DateTimePicker1"));
     m_picker->setCalendarPopup(true);
     m_picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy HH:mm"));
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    auto *cancel = new QPushButton(QStringLiteral("Annuleren"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Lesloper geldig tot"), this));
     layout->addWidget(m_picker);
-    layout->addLayout(buttons);
+    layout->addLayout(cancelOkButtons(*this));
 }
 
 void EinddatumDialog::load(const tstartplanning &guide)

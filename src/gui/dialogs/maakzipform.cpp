@@ -1,10 +1,10 @@
 #include "dialogs/maakzipform.h"
 
 #include "document/datetimevalue.h"
+#include "widgets/dialogbuttons.h"
 #include "widgets/messagebox.h"
 
 #include <QDir>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -55,18 +55,11 @@ Tmaakzipform::Tmaakzipform(QWidget *parent) : QDialog(parent)
     m_list->sortByColumn(nameColumn, Qt::AscendingOrder);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_list);
-    auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(QStringLiteral("Annuleren"), this);
-    auto *help = new QPushButton(QStringLiteral("Help"), this);
     auto *zip = new QPushButton(QStringLiteral("Zip"), this);
     zip->setObjectName(QStringLiteral("OKBtn"));
-    zip->setDefault(true);
-    buttons->addStretch();
-    for (QPushButton *button : {cancel, help, zip})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(zip, &QPushButton::clicked, this, &Tmaakzipform::OKBtnClick);
+    // "Help" does nothing here, as it never did; it is not a fault to mend.
+    layout->addLayout(cancelOkButtons(*this, zip, new QPushButton(QStringLiteral("Help"), this)));
     resize(640, 420);
 }
 

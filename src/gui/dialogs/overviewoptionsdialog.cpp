@@ -1,9 +1,9 @@
 #include "dialogs/overviewoptionsdialog.h"
 
 #include "dialogs/optionticks.h"
+#include "widgets/dialogbuttons.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,17 +19,8 @@ Toverzichtform::Toverzichtform(QWidget *parent) : QDialog(parent)
     m_kindLines = addTick(this, QStringLiteral("CheckBox2"), QStringLiteral("Gelinkte bestanden"), false);
     m_onTopTexts = addTick(this, QStringLiteral("CheckBox3"), QStringLiteral("On-top teksten"), true);
     m_linkedGuides = addTick(this, QStringLiteral("CheckBox4"), QStringLiteral("Gelinkte leslopers"), false);
-    auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(QStringLiteral("Annuleren"), this);
-    auto *help = new QPushButton(QStringLiteral("Help"), this);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    buttons->addStretch();
-    for (QPushButton *button : {cancel, help, ok})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // "Help" does nothing here, as it never did; it is not a fault to mend.
+    layout->addLayout(cancelOkButtons(*this, nullptr, new QPushButton(QStringLiteral("Help"), this)));
 }
 
 OverviewOptions Toverzichtform::options() const

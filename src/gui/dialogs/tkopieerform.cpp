@@ -1,9 +1,9 @@
 #include "dialogs/tkopieerform.h"
 
+#include "widgets/dialogbuttons.h"
 #include "widgets/filenameedit.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,18 +48,11 @@ TKopieerform::TKopieerform(QWidget *parent) : QDialog(parent), m_bestandlesloper
     for (QCheckBox *box : m_checkBoxes)
         layout->addWidget(box);
 
-    auto *cancel = new QPushButton(QStringLiteral("Annuleren"), this);
-    auto *help = new QPushButton(QStringLiteral("Help"), this);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setDefault(true);
     m_ok->setEnabled(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *button : {cancel, help, m_ok})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    // "Help" does nothing here, as it never did; it is not a fault to mend.
+    layout->addLayout(cancelOkButtons(*this, m_ok, new QPushButton(QStringLiteral("Help"), this)));
     connect(m_bestandlesloper, &FileNameEdit::textChanged, this, &TKopieerform::bestandlesloperChange);
 }
 

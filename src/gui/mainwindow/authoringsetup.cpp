@@ -13,6 +13,7 @@
 #include "dialogs/settingscommands.h"
 #include "dialogs/trichviewform.h"
 #include "document/settings.h"
+#include "document/tstartplanning.h"
 #include "lifecycle/guidehistory.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/copyfromguidecommand.h"
@@ -44,9 +45,6 @@
 namespace Lesloper {
 
 namespace {
-
-// The default guide's item-list colour: the embedded editor's "Nieuw" starts documents on it.
-constexpr Colour newCommentColour = 0xDFFEFF;
 
 QString programForOpenTag(const InstallationSettings &settings, int tag)
 {
@@ -83,7 +81,8 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
     RichTextEditor *comments = m_panel->commentEditor();
     comments->setPlatform(&platform);
     comments->setLinkFolderSource(guideFolder);
-    comments->setNewDocumentColour(colourFromStored(newCommentColour, ColourOwner::Guide));
+    // The embedded editor's "Nieuw" starts documents on the default guide's list colour.
+    comments->setNewDocumentColour(colourFromStored(defaultListColour, ColourOwner::Guide));
     // Authors on a screen of exactly this width have always had the narrow toolbars; 799 and 801 keep them all.
     if (form.screenWidth() == 800)
         comments->hideNarrowScreenButtons();

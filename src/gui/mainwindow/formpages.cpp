@@ -79,6 +79,11 @@ void FormPages::selectTab(Page page)
         m_tabSet1->setCurrentIndex(index);
 }
 
+QSize FormPages::placeSize(PicturePlace place) const
+{
+    return place == PicturePlace::Background ? m_notebook1->size() : m_header->pictureSize(place);
+}
+
 int FormPages::pageAreaHeight() const
 {
     return m_notebook1->height();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/guidelook.h"
+
 #include <QStackedWidget>
 
 class QTabBar;
@@ -37,6 +39,8 @@ public:
     void showPage(Page page);
     // Selecting a tab runs its page change; selecting the tab already selected does nothing.
     void selectTab(Page page);
+    // The size of a picture's place: a header picture, or the pages for the background.
+    QSize placeSize(PicturePlace place) const;
     // The height of the area the two pages share, below the header.
     int pageAreaHeight() const;
     void showFrontPage();

@@ -65,6 +65,12 @@ void HeaderPanel::setupClock()
     layout->addWidget(m_clock);
 }
 
+QSize HeaderPanel::pictureSize(PicturePlace place) const
+{
+    const QLabel *labels[] = {m_image1, m_image2, m_image3};
+    return labels[int(place)]->size();
+}
+
 QLabel *HeaderPanel::line(int number) const
 {
     return m_lines[number - 1];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/guidelook.h"
 #include "mainwindow/studentlayout.h"
 #include "widgets/guidestyle.h"
 
@@ -31,6 +32,8 @@ public:
 
     HeaderMeasures measures() const;
     QLabel *line(int number) const;
+    // The size of the left, middle or right picture's place.
+    QSize pictureSize(PicturePlace place) const;
     AnalogClock *clock() const { return m_clock; }
 
 protected:

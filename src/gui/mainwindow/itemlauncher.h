@@ -34,7 +34,6 @@ private:
     void enterLinkedGuide(tstarter &item);
     void leaveLinkedGuide();
     bool einde();
-    void showLinkedGuide();
 
     FormParts m_parts;
     GuideDisplay &m_display;

@@ -69,11 +69,12 @@ void LookCommands::setupHeaderMenu()
     }
     setupClockMenu();
     setupLinesMenu();
-    addEntry(menu, QStringLiteral("Teksten centreren"), QStringLiteral("Tekstencentreren1"), [this] {
+    m_centreEntry = addEntry(menu, QStringLiteral("Teksten centreren"), QStringLiteral("Tekstencentreren1"), [this] {
         change(
             QStringLiteral("Teksten centreren"),
             [](GuideLook &look) { look.centerHeaderLines = !look.centerHeaderLines; }, &GuideDisplay::prepform);
-    })->setCheckable(true);
+    });
+    m_centreEntry->setCheckable(true);
     attach(menu, m_parts.pages.header());
 }
 
@@ -101,11 +102,12 @@ void LookCommands::setupClockMenu()
 {
     QMenu *clock = m_headerMenu->addMenu(QStringLiteral("Klok"));
     clock->menuAction()->setObjectName(QStringLiteral("Klok1"));
-    addEntry(clock, QStringLiteral("Toon klok"), QStringLiteral("Toonklok1"), [this] {
+    m_clockEntry = addEntry(clock, QStringLiteral("Toon klok"), QStringLiteral("Toonklok1"), [this] {
         change(
             QStringLiteral("Toon klok"), [](GuideLook &look) { look.showClock = !look.showClock; },
             &GuideDisplay::toonklok);
-    })->setCheckable(true);
+    });
+    m_clockEntry->setCheckable(true);
     const std::tuple<const char *, const char *, Colour GuideLook::*> hands[] = {
         {"Kleur urenwijzer", "Kleururenwijzer1", &GuideLook::hourHandColour},
         {"Kleur minutenwijzer", "Kleurminutenwijzer1", &GuideLook::minuteHandColour},
@@ -151,10 +153,8 @@ void LookCommands::setupBackgroundMenu()
 {
     addEntry(m_backgroundMenu, QStringLiteral("Achtergrond bitmap"), QStringLiteral("Achtergrondbitmap1"),
              [this] { editPicture(PicturePlace::Background); });
-    StudentView *view = m_parts.pages.studentView();
-    for (const char *band :
-         {"PaintBox1", "PaintBox2", "PaintBox4", "PaintBox5", "PaintBox6", "PaintBox7", "PaintBox8", "PaintBox10"})
-        attach(m_backgroundMenu, view->findChild<QWidget *>(QLatin1String(band)));
+    for (QWidget *band : m_parts.pages.studentView()->bands())
+        attach(m_backgroundMenu, band);
 }
 
 QAction *LookCommands::addEntry(QMenu *menu, const QString &text, const QString &name,
@@ -193,8 +193,8 @@ tstartplanning &LookCommands::guide() const
 
 void LookCommands::showTicks()
 {
-    entry(QStringLiteral("Toonklok1"))->setChecked(guide().showClock);
-    entry(QStringLiteral("Tekstencentreren1"))->setChecked(guide().centerHeaderLines);
+    m_clockEntry->setChecked(guide().showClock);
+    m_centreEntry->setChecked(guide().centerHeaderLines);
 }
 
 TForm2 *LookCommands::titlesDialog()

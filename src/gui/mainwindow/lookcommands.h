@@ -42,6 +42,7 @@ public:
     QMenu *titleMenu() const { return m_titleMenu; }
     QMenu *itemListMenu() const { return m_itemListMenu; }
     QMenu *backgroundMenu() const { return m_backgroundMenu; }
+    // An entry of the popups by its object name, for whoever drives them as a user would.
     QAction *entry(const QString &objectName) const;
 
     void Plek1Click();
@@ -83,6 +84,8 @@ private:
     QMenu *m_titleMenu;
     QMenu *m_itemListMenu;
     QMenu *m_backgroundMenu;
+    QAction *m_clockEntry = nullptr;
+    QAction *m_centreEntry = nullptr;
 };
 
 } // namespace Lesloper

@@ -37,9 +37,7 @@ PictureCommands::PictureCommands(TstarterForm &form, QUndoGroup *history)
 
 QSize PictureCommands::targetSize(PicturePlace slot) const
 {
-    const char *placeNames[] = {"Image1", "Image2", "Image3", "Notebook1"};
-    const auto *place = m_form.pages().findChild<QWidget *>(QLatin1String(placeNames[int(slot)]));
-    return place ? place->size() : QSize();
+    return m_form.pages().placeSize(slot);
 }
 
 void PictureCommands::showPicture(PicturePlace slot)

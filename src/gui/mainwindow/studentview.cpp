@@ -42,23 +42,23 @@ StudentView::StudentView(QWidget *parent) : QWidget(parent)
 void StudentView::setupBands()
 {
     m_rows = new QSplitter(Qt::Vertical, this);
-    m_topBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox6"));
+    m_topBand = addBand(QStringLiteral("PaintBox6"));
     m_canvas.setAnchor(m_topBand);
     m_columns = new QSplitter(Qt::Horizontal);
-    m_bottomBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox1"));
+    m_bottomBand = addBand(QStringLiteral("PaintBox1"));
     m_rows->addWidget(m_topBand);
     m_rows->addWidget(m_columns);
     m_rows->addWidget(m_bottomBand);
     m_rows->setStretchFactor(1, 1);
     nameHandles(m_rows, {QStringLiteral("Splitter2"), QStringLiteral("Splitter4")});
 
-    m_leftBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox4"));
-    m_gapBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox10"));
+    m_leftBand = addBand(QStringLiteral("PaintBox4"));
+    m_gapBand = addBand(QStringLiteral("PaintBox10"));
     m_columns->addWidget(m_leftBand);
     m_columns->addWidget(setupListPanel());
     m_columns->addWidget(m_gapBand);
     m_columns->addWidget(setupCommentColumn());
-    m_columns->addWidget(new BackgroundBand(m_canvas, QStringLiteral("PaintBox2")));
+    m_columns->addWidget(addBand(QStringLiteral("PaintBox2")));
     m_columns->setStretchFactor(4, 1);
     nameHandles(m_columns, {QStringLiteral("Splitter1"), QStringLiteral("Splitter7"), QStringLiteral("Splitter9"),
                             QStringLiteral("Splitter3")});
@@ -78,7 +78,7 @@ QWidget *StudentView::setupListPanel()
     m_listTitle = makeListTitle(QStringLiteral("Label35"), m_listPanel);
     m_listSubtitle = makeListTitle(QStringLiteral("Label36"), m_listPanel);
     setupTreeView();
-    m_listStrip = new BackgroundBand(m_canvas, QStringLiteral("PaintBox5"), m_listPanel);
+    m_listStrip = addBand(QStringLiteral("PaintBox5"), m_listPanel);
     m_listStrip->hide();
     QVBoxLayout *layout = tightColumn(m_listPanel);
     layout->addWidget(m_listTitle);
@@ -113,7 +113,7 @@ QWidget *StudentView::setupCommentColumn()
 {
     m_commentColumn = new QSplitter(Qt::Vertical);
     m_commentColumn->setObjectName(QStringLiteral("Panel2"));
-    m_commentTopBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox7"));
+    m_commentTopBand = addBand(QStringLiteral("PaintBox7"));
     m_commentPanel = new QWidget;
     m_commentPanel->setObjectName(QStringLiteral("Panel3"));
     m_commentTitle = new QLabel(m_commentPanel);
@@ -124,7 +124,7 @@ QWidget *StudentView::setupCommentColumn()
     commentLayout->addWidget(m_commentView, 1);
     m_belowCommentPanel = new QWidget;
     m_belowCommentPanel->setObjectName(QStringLiteral("Panel13"));
-    m_belowCommentBand = new BackgroundBand(m_canvas, QStringLiteral("PaintBox8"), m_belowCommentPanel);
+    m_belowCommentBand = addBand(QStringLiteral("PaintBox8"), m_belowCommentPanel);
     tightColumn(m_belowCommentPanel)->addWidget(m_belowCommentBand);
     m_commentColumn->addWidget(m_commentTopBand);
     m_commentColumn->addWidget(m_commentPanel);
@@ -258,10 +258,16 @@ void StudentView::fitListBackground()
     }
 }
 
+BackgroundBand *StudentView::addBand(const QString &name, QWidget *parent)
+{
+    m_bands.append(new BackgroundBand(m_canvas, name, parent));
+    return m_bands.last();
+}
+
 void StudentView::paintagain()
 {
-    for (QWidget *widget : findChildren<BackgroundBand *>())
-        widget->update();
+    for (QWidget *band : std::as_const(m_bands))
+        band->update();
     m_treeView->viewport()->update();
     m_listTitle->update();
     m_listSubtitle->update();

@@ -55,6 +55,8 @@ public:
     QTreeView *treeView() const { return m_treeView; }
     CommentView *commentView() const { return m_commentView; }
     QWidget *backgroundStrip() const { return m_listStrip; }
+    // The eight bands that show the background picture.
+    const QList<BackgroundBand *> &bands() const { return m_bands; }
     const QPixmap &backgroundPixmap() const { return m_canvas.pixmap(); }
 
 protected:
@@ -62,6 +64,7 @@ protected:
 
 private:
     void setupBands();
+    BackgroundBand *addBand(const QString &name, QWidget *parent = nullptr);
     QWidget *setupListPanel();
     QWidget *setupCommentColumn();
     void setupTreeView();
@@ -74,6 +77,7 @@ private:
     int lastVisibleRowBottom() const;
 
     BackgroundCanvas m_canvas;
+    QList<BackgroundBand *> m_bands;
     QSplitter *m_rows = nullptr;
     QSplitter *m_columns = nullptr;
     QSplitter *m_commentColumn = nullptr;
