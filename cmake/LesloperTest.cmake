@@ -13,6 +13,6 @@ function(add_unit_test source)
     target_link_libraries(${name} PRIVATE lesloper_testutil Qt6::Test ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LESLOPER_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LESLOPER_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/tests/state"
         TIMEOUT 600)
 endfunction()

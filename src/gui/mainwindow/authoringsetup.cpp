@@ -25,6 +25,7 @@
 #include "mainwindow/lookcommands.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/picturecommands.h"
+#include "mainwindow/recoverysetup.h"
 #include "mainwindow/tstarterform.h"
 #include "mainwindow/unsavedmark.h"
 #include "widgets/guidemodel.h"
@@ -38,6 +39,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QTimer>
 #include <QTreeView>
 #include <QUndoStack>
 
@@ -103,6 +105,7 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
     if (form.authoringMode()) {
         new UnsavedMark(form, lifecycle, *form.guideModel(), *comments, *m_treeEditor->undoStack(), this);
         setupEditMenu();
+        setupRecovery();
     }
     form.installEventFilter(this);
 }
@@ -123,6 +126,17 @@ void AuthoringSetup::setupEditMenu()
     redo->setEnabled(history->canRedo());
     connect(history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+}
+
+// Before anything is edited: whether this author edits the guide, and what a crash left behind.
+void AuthoringSetup::setupRecovery()
+{
+    auto *recovery = new RecoverySetup(m_form, *m_panel, m_platform);
+    if (!recovery->startEditing()) {
+        QTimer::singleShot(0, &m_form, &QWidget::close);
+        return;
+    }
+    recovery->offerLeftBehind();
 }
 
 AuthoringSetup::~AuthoringSetup() = default;

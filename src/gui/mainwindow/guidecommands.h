@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace Lesloper {
 
 class GuideDisplay;
@@ -30,8 +32,12 @@ public:
     bool mayDiscardChanges();
     // Opens the guide in the file, as Open does after its dialog.
     void openFile(const QString &fileName);
+    // Opens a recovery copy as the guide it was taken of, holding its changes (see GuideLifecycle).
+    bool openRecovered(const QString &copyPath, const QString &originalPath);
 
 private:
+    // Replaces the guide by what open delivers, and shows it; the guide that was current stays when that fails.
+    bool openGuide(const std::function<GuideFileResult()> &open);
     void showOpenedGuide();
     void showSaveOutcome(const GuideFileResult &result);
     void fillRecentMenu();
