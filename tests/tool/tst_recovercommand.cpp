@@ -71,7 +71,7 @@ void TestRecoverCommand::writeCopy(const QString &identity, const RecoveryNote &
 void TestRecoverCommand::listShowsEveryCopy()
 {
     const QString guide = m_guides.filePath(QStringLiteral("les.lsr"));
-    const QDateTime taken(QDate(2026, 12, 14), QTime(9, 5, 30));
+    const QDateTime taken(QDate(2026, 12, 13), QTime(9, 5, 30));
     writeCopy(guide, {guide, taken, goneProcess, QSysInfo::machineHostName()}, guideBytes(QStringLiteral("a")));
     writeCopy(QStringLiteral("nieuw"), noteForThisProgram({}), "abc");
 
@@ -85,7 +85,7 @@ void TestRecoverCommand::listShowsEveryCopy()
     QCOMPARE(own.mid(0, 1), QStringList{QString()});
     QCOMPARE(own.mid(2, 2), (QStringList{QStringLiteral("3"), QStringLiteral("1")}));
     const QStringList left = lines.at(1).split(QLatin1Char('\t'));
-    QCOMPARE(left.mid(0, 2), (QStringList{guide, QStringLiteral("2026-12-14 09:05:30")}));
+    QCOMPARE(left.mid(0, 2), (QStringList{guide, QStringLiteral("2026-12-13 09:05:30")}));
     QCOMPARE(left.at(2), QString::number(guideBytes(QStringLiteral("a")).size()));
     QCOMPARE(left.at(3), QStringLiteral("0"));
     QVERIFY(left.at(4).startsWith(recoveryFolder() + QLatin1Char('/')));

@@ -1,5 +1,6 @@
 #include "recovery/recoverystore.h"
 
+#include "document/atomicsave.h"
 #include "platform/processes.h"
 #include "recovery/notefile.h"
 

@@ -19,7 +19,8 @@ int askWithButtons(const QString &text, const QStringList &buttons, QWidget *par
     box.setDefaultButton(qobject_cast<QPushButton *>(added.first()));
     box.setEscapeButton(added.last());
     box.exec();
-    return std::max<int>(0, static_cast<int>(added.indexOf(box.clickedButton())));
+    const qsizetype pressed = added.indexOf(box.clickedButton());
+    return static_cast<int>(pressed < 0 ? added.size() - 1 : pressed);
 }
 
 } // namespace

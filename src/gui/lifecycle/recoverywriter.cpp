@@ -8,6 +8,9 @@
 #include <QBuffer>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <utility>
+
 namespace Lesloper {
 
 namespace {
@@ -25,7 +28,7 @@ QByteArray written(const tstartplanning &guide)
 
 } // namespace
 
-// The guide as it was opened or last saved. Its bytes are written once, on the worker, when first compared.
+// Its bytes are written once, on the worker, when first compared; only the worker touches them.
 struct RecoveryWriter::Baseline
 {
     std::unique_ptr<const tstartplanning> guide;

@@ -32,6 +32,9 @@ public:
     // copy of the current guide: called with every original item beside its copy.
     using PendingEdits = std::function<void(const tstarter &original, tstarter &copy)>;
 
+    // A guide as it was opened or last saved, shared by the GUI thread and the rounds that compare with it.
+    struct Baseline;
+
     RecoveryWriter(GuideLifecycle &lifecycle, RecoveryStore store, int intervalSeconds, QObject *parent = nullptr);
     ~RecoveryWriter() override;
 
@@ -49,7 +52,6 @@ Q_SIGNALS:
     void roundWritten(const QString &error);
 
 private:
-    struct Baseline;
     struct Tracked
     {
         const tstartplanning *guide = nullptr;

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <utility>
+
 namespace Lesloper {
 
 namespace {

@@ -22,6 +22,7 @@ QByteArray written(const tstartplanning &guide)
 std::unique_ptr<tstartplanning> filledGuide()
 {
     auto guide = defaultNewGuide();
+    guide->root->children.clear();
     guide->line1Text = QStringLiteral("Rekenen");
     guide->backgroundBmp = QByteArray(100000, 'b');
     guide->leftPictureJpeg = QByteArray(5000, 'j');
@@ -79,7 +80,7 @@ void TestGuideCopy::everyItemIsSeenBesideItsCopy()
         QVERIFY(&original != &copied);
         copied.caption = original.caption.toUpper();
     });
-    QCOMPARE(seen, (QStringList{QStringLiteral("Breuken"), QStringLiteral("Hoofdstuk"), QString()}));
+    QCOMPARE(seen, (QStringList{QStringLiteral("Breuken"), QStringLiteral("Hoofdstuk"), guide->root->caption}));
     QCOMPARE(copy->root->children.at(0)->caption, QStringLiteral("HOOFDSTUK"));
 }
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTest>
 
 using namespace Lesloper;
@@ -86,7 +87,7 @@ void TestGuideLock::otherNotes()
     QVERIFY(holder);
     QCOMPARE(holder->user, QStringLiteral("juf"));
     QCOMPARE(holder->host, host);
-    QCOMPARE(holder->since, QDateTime(QDate(2026, 12, 14), QTime(8, 30), QTimeZone::UTC));
+    QCOMPARE(holder->since, QDateTime(QDate(2026, 12, 14), QTime(8, 30), QTimeZone::utc()));
     QCOMPARE(holder->isStale(), stale);
     locks.release(guide);
     QVERIFY(locks.holder(guide));

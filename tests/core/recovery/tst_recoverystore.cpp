@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,7 +124,7 @@ void TestRecoveryStore::keepingAsideNeverOverwrites()
     QTemporaryDir folder;
     const RecoveryStore store(folder.path());
     QString error;
-    for (const QByteArray content : {QByteArray("eerste"), QByteArray("tweede")}) {
+    for (const char *content : {"eerste", "tweede"}) {
         QVERIFY(store.write(store.copyPathFor(QStringLiteral("x")), noteForThisProgram({}), content, &error));
         QVERIFY2(store.keepAside(store.copies().at(0), &error), qPrintable(error));
     }
