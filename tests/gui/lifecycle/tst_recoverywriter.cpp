@@ -151,15 +151,17 @@ void TestRecoveryWriter::pendingEditsGoIntoTheCopy()
     auto *item = m_lifecycle->current().root->addChild(newItem(m_lifecycle->current(), QStringLiteral("Breuken")));
     QVERIFY(m_lifecycle->save().ok());
     m_writer->setPendingEdits([item](const tstarter &original, tstarter &copy) {
-        if (&original == item)
+        if (&original == item) {
+            copy.hasComment = true;
             copy.comment = QByteArray("nog niet vastgelegd");
+        }
     });
     writeRound();
     const RecoveryCopy copy = RecoveryStore(path(QStringLiteral("herstel"))).copies().value(0);
     SilentNotifier silent;
     const GuideLoadResult loaded = loadGuide(copy.copyPath, silent);
     QVERIFY(loaded.ok());
-    QCOMPARE(loaded.guide->root->children.at(0)->comment.value_or(QByteArray()), QByteArray("nog niet vastgelegd"));
+    QCOMPARE(loaded.guide->root->children.back()->comment.value_or(QByteArray()), QByteArray("nog niet vastgelegd"));
     QVERIFY(!item->comment); // the guide itself is untouched
 }
 
