@@ -136,7 +136,8 @@ void AuthoringSetup::setupRecovery()
         QTimer::singleShot(0, &m_form, &QWidget::close);
         return;
     }
-    recovery->offerLeftBehind();
+    // Once the window shows the guide it started with, which a restored guide then replaces.
+    QTimer::singleShot(0, recovery, &RecoverySetup::offerLeftBehind);
 }
 
 AuthoringSetup::~AuthoringSetup() = default;

@@ -1,4 +1,5 @@
 #include "authoring/itemeditorpanel.h"
+#include "mainwindow/authoringsetup.h"
 #include "document/guidecopy.h"
 #include "document/guidewriter.h"
 #include "lifecycle/guidelifecycle.h"
@@ -12,10 +13,12 @@
 #include "widgets/richtextarea.h"
 #include "widgets/richtexteditor.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +37,17 @@ QByteArray written(const tstartplanning &guide)
     buffer.open(QIODevice::WriteOnly);
     writeGuide(buffer, guide);
     return bytes;
+}
+
+// Starts the window with its authoring environment, as the program does.
+void startAuthor(FormFixture &fixture, const QStringList &arguments)
+{
+    fixture.adjustEnvironment = [&fixture](FormEnvironment &environment) {
+        environment.installAuthoring = [&fixture](TstarterForm &form) {
+            new AuthoringSetup(form, fixture.platform, fixture.notifier);
+        };
+    };
+    fixture.start(arguments + QStringList{authoringWord});
 }
 
 void writeLessonGuide(FormFixture &fixture, const QString &name)
@@ -152,7 +166,7 @@ void TestCrashRecovery::editsSurviveAKill()
     QVERIFY(QFile::exists(fixture.path(QStringLiteral(".~lock.les.lsr#"))));
 
     QuestionWatch watch({QStringLiteral("Terugzetten")});
-    fixture.start({guide, authoringWord});
+    startAuthor(fixture, {guide});
     QCOMPARE(watch.texts.size(), 1);
     QVERIFY2(watch.texts.at(0).startsWith(QStringLiteral("Er is een niet bewaarde versie van les.lsr gevonden, van ")),
              qPrintable(watch.texts.at(0)));
@@ -171,8 +185,7 @@ void TestCrashRecovery::editsSurviveAKill()
     QCOMPARE(fixture.messages.size(), 0);
 
     // The copy left behind makes way for this program's own.
-    QTRY_COMPARE(RecoveryStore().copies().size(), 1);
-    QVERIFY(RecoveryStore().copies().at(0).writerRunning());
+    QTRY_VERIFY(RecoveryStore().copies().size() == 1 && RecoveryStore().copies().at(0).writerRunning());
 }
 
 // The child of editsSurviveAKill: edits through the widgets, waits for the recovery copy that holds the
@@ -183,15 +196,16 @@ void TestCrashRecovery::editUntilKilled()
     if (guide.isEmpty())
         QSKIP("runs as the child of editsSurviveAKill");
     FormFixture fixture;
-    fixture.start({guide, authoringWord});
+    startAuthor(fixture, {guide});
     QTreeView *tree = fixture.form->pages().TreeView1();
     tree->setCurrentIndex(fixture.find(QStringLiteral("Breuken")));
-    tree->edit(tree->currentIndex());
+    fixture.form->findChild<QAction *>(QStringLiteral("Edit1"))->trigger(); // "Edit" of the item's popup menu
     auto *caption = tree->findChild<QLineEdit *>();
     QVERIFY(caption);
     caption->selectAll();
     QTest::keyClicks(caption, QStringLiteral("Breuken en decimalen"));
-    QTest::keyClick(caption, Qt::Key_Return);
+    QTest::keyClick(caption, Qt::Key_Return); // the view commits on its next turn
+    QTRY_VERIFY(fixture.find(QStringLiteral("Breuken en decimalen")).isValid());
     tree->setCurrentIndex(fixture.find(QStringLiteral("Procenten")));
     RichTextArea *comment = fixture.form->findChild<ItemEditorPanel *>()->commentEditor()->editor();
     comment->setFocus();
@@ -219,7 +233,7 @@ void TestCrashRecovery::unreadableCopyIsReportedAndKeptAside()
     writeCopyOf(guide, QDateTime::currentDateTimeUtc().addSecs(60), QByteArray("\x26\x00\x00\x00kapot", 9));
 
     QuestionWatch watch;
-    fixture.start({guide, authoringWord});
+    startAuthor(fixture, {guide});
     QCOMPARE(watch.texts, QStringList());
     QCOMPARE(fixture.messages.size(), 1);
     QVERIFY2(fixture.messages.at(0).text.contains(QStringLiteral("kan niet worden gelezen")),
@@ -238,7 +252,7 @@ void TestCrashRecovery::copyOlderThanTheFileIsNotOffered()
     writeCopyOf(guide, QFileInfo(guide).lastModified().addSecs(-60), readFileBytes(guide));
 
     QuestionWatch watch;
-    fixture.start({guide, authoringWord});
+    startAuthor(fixture, {guide});
     QCOMPARE(watch.texts, QStringList());
     QCOMPARE(RecoveryStore().copies().size(), 1); // not offered, not deleted either
 }
@@ -249,7 +263,7 @@ void TestCrashRecovery::discardedCopyIsGone()
     FormFixture fixture;
     writeLessonGuide(fixture, QStringLiteral("les.lsr"));
     const QString guide = fixture.path(QStringLiteral("les.lsr"));
-    fixture.start({authoringWord});
+    startAuthor(fixture, {});
     writeCopyOf(guide, QDateTime::currentDateTimeUtc().addSecs(60), readFileBytes(guide));
 
     QuestionWatch watch({QStringLiteral("Weggooien")});
@@ -270,6 +284,10 @@ void TestCrashRecovery::guideOpenElsewhereIsOfferedReadOnly()
     QProcess other;
     other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     QVERIFY(other.waitForStarted());
+    const auto stopOther = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
+    });
     QString error;
     QVERIFY(writeNote(fixture.path(QStringLiteral(".~lock.les.lsr#")),
                       {{QStringLiteral("user"), QStringLiteral("meester")},
@@ -278,7 +296,7 @@ void TestCrashRecovery::guideOpenElsewhereIsOfferedReadOnly()
                        {QStringLiteral("pid"), QString::number(other.processId())}},
                       &error));
 
-    fixture.start({authoringWord});
+    startAuthor(fixture, {});
     QuestionWatch watch({QStringLiteral("Alleen lezen")});
     fixture.form->commands().openFile(guide);
     QCOMPARE(watch.texts.size(), 1);
@@ -290,8 +308,6 @@ void TestCrashRecovery::guideOpenElsewhereIsOfferedReadOnly()
     // The other program's note stays.
     QCOMPARE(readNote(fixture.path(QStringLiteral(".~lock.les.lsr#"))).value(QStringLiteral("user")),
              QStringLiteral("meester"));
-    other.kill();
-    other.waitForFinished();
 }
 
 LESLOPER_TEST_MAIN(TestCrashRecovery)
