@@ -148,7 +148,8 @@ int main()
     loaded = GuideLoadResult();
     const double dumpPeak = dumpPeakMemoryMiB(path);
     const double fileMiB = size / (1024.0 * 1024.0);
-    std::printf("guide file             %10.1f MiB (%d items, depth %d)\n", fileMiB, LargeGuide::itemCount, LargeGuide::depth);
+    std::printf("guide file             %10.1f MiB (%d items, depth %d)\n", fileMiB, LargeGuide::itemCount,
+                LargeGuide::depth);
     printComparison("load", "plain read", load, plainRead, 2.0);
     printComparison("save", "plain atomic write", save, plainWrite, 1.5);
     std::printf("peak memory, saving    %10.1f MiB (file + %.1f MiB)\n", savePeak, savePeak - fileMiB);

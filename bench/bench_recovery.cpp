@@ -15,10 +15,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 

@@ -1,8 +1,8 @@
 #include "authoring/itemeditorpanel.h"
-#include "mainwindow/authoringsetup.h"
 #include "document/guidecopy.h"
 #include "document/guidewriter.h"
 #include "lifecycle/guidelifecycle.h"
+#include "mainwindow/authoringsetup.h"
 #include "mainwindow/guidecommands.h"
 #include "recovery/notefile.h"
 #include "recovery/recoverystore.h"
@@ -185,7 +185,11 @@ void TestCrashRecovery::editsSurviveAKill()
     QCOMPARE(fixture.messages.size(), 0);
 
     // The copy left behind makes way for this program's own.
-    QTRY_VERIFY(RecoveryStore().copies().size() == 1 && RecoveryStore().copies().at(0).writerRunning());
+    const auto onlyOwnCopy = [] {
+        const QList<RecoveryCopy> copies = RecoveryStore().copies();
+        return copies.size() == 1 && copies.at(0).writerRunning();
+    };
+    QTRY_VERIFY(onlyOwnCopy());
 }
 
 // The child of editsSurviveAKill: edits through the widgets, waits for the recovery copy that holds the
@@ -218,9 +222,11 @@ void TestCrashRecovery::editUntilKilled()
     });
     const QByteArray expected = written(*edited);
     QVERIFY(expected != readFileBytes(guide));
-    QTRY_VERIFY_WITH_TIMEOUT(!RecoveryStore().copies().isEmpty() &&
-                                 readFileBytes(RecoveryStore().copies().at(0).copyPath) == expected,
-                             30000);
+    const auto copyHoldsEdits = [&expected] {
+        const QList<RecoveryCopy> copies = RecoveryStore().copies();
+        return !copies.isEmpty() && readFileBytes(copies.at(0).copyPath) == expected;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(copyHoldsEdits(), 30000);
     QVERIFY(writeFileBytes(QFileInfo(guide).absolutePath() + QStringLiteral("/verwacht.lsr"), expected));
     QTest::qWait(600000);
 }
