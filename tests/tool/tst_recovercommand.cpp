@@ -5,7 +5,6 @@
 #include "util/testmain.h"
 #include "util/toolrun.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,11 +18,7 @@ QByteArray guideBytes(const QString &title)
 {
     auto guide = defaultNewGuide();
     guide->line1Text = title;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    writeGuide(buffer, *guide);
-    return bytes;
+    return writtenGuide(*guide);
 }
 
 } // namespace

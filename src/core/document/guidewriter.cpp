@@ -5,6 +5,8 @@
 #include "document/streamwriter.h"
 #include "document/tstartplanning.h"
 
+#include <QBuffer>
+
 namespace Lesloper {
 
 namespace {
@@ -89,6 +91,15 @@ bool writeGuide(QIODevice &device, const tstartplanning &guide, QStringList *los
     if (lossyFields)
         *lossyFields = out.lossyFields();
     return out.finish();
+}
+
+QByteArray writtenGuide(const tstartplanning &guide)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeGuide(buffer, guide);
+    return bytes;
 }
 
 } // namespace Lesloper

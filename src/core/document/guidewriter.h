@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 class QIODevice;
@@ -11,5 +12,7 @@ class tstartplanning;
 // saveGuide without the file: writes the guide in the current layout. Returns false when the device
 // failed. *lossyFields gets the fields whose text Windows-1252 could not hold completely.
 bool writeGuide(QIODevice &device, const tstartplanning &guide, QStringList *lossyFields = nullptr);
+// What writeGuide writes, in memory: for comparing a guide with its file or another state of itself.
+QByteArray writtenGuide(const tstartplanning &guide);
 
 } // namespace Lesloper

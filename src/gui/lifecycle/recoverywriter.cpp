@@ -5,28 +5,12 @@
 #include "lifecycle/guidelifecycle.h"
 #include "lifecycle/usersettings.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
 
 namespace Lesloper {
-
-namespace {
-
-constexpr int defaultIntervalSeconds = 60;
-
-QByteArray written(const tstartplanning &guide)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    writeGuide(buffer, guide);
-    return bytes;
-}
-
-} // namespace
 
 // Its bytes are written once, on the worker, when first compared; only the worker touches them.
 struct RecoveryWriter::Baseline
@@ -36,6 +20,8 @@ struct RecoveryWriter::Baseline
 };
 
 namespace {
+
+constexpr int defaultIntervalSeconds = 60;
 
 // One guide of a round: written unless it equals its baseline, in which case any copy of it goes.
 struct CopyJob
@@ -140,10 +126,10 @@ void RecoveryWriter::writeNow()
     m_worker.start([this, store = m_store, jobs = std::move(jobs)] {
         QString error;
         for (const CopyJob &job : jobs) {
-            const QByteArray bytes = written(*job.snapshot);
+            const QByteArray bytes = writtenGuide(*job.snapshot);
             if (job.baseline) {
                 if (job.baseline->bytes.isNull())
-                    job.baseline->bytes = written(*job.baseline->guide);
+                    job.baseline->bytes = writtenGuide(*job.baseline->guide);
                 if (bytes == job.baseline->bytes) {
                     RecoveryStore::remove(job.copyPath);
                     continue;

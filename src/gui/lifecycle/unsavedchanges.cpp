@@ -3,21 +3,11 @@
 #include "document/guidewriter.h"
 #include "document/tstartplanning.h"
 
-#include <QBuffer>
 #include <QFile>
 
 namespace Lesloper {
 
 namespace {
-
-QByteArray written(const tstartplanning &guide)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    writeGuide(buffer, guide);
-    return bytes;
-}
 
 QByteArray fileBytes(const tstartplanning &guide)
 {
@@ -31,13 +21,13 @@ QByteArray fileBytes(const tstartplanning &guide)
 
 void UnsavedChanges::remember(const tstartplanning &guide)
 {
-    m_writtenAtStart = written(guide);
+    m_writtenAtStart = writtenGuide(guide);
     m_fileAtStart = fileBytes(guide);
 }
 
 bool UnsavedChanges::hasUnsavedChanges(const tstartplanning &guide) const
 {
-    const QByteArray now = written(guide);
+    const QByteArray now = writtenGuide(guide);
     const QByteArray file = fileBytes(guide);
     if (!file.isEmpty() && file != m_fileAtStart)
         return now != file;

@@ -3,21 +3,11 @@
 #include "document/guidewriter.h"
 #include "util/testmain.h"
 
-#include <QBuffer>
 #include <QTest>
 
 using namespace Lesloper;
 
 namespace {
-
-QByteArray written(const tstartplanning &guide)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    writeGuide(buffer, guide);
-    return bytes;
-}
 
 std::unique_ptr<tstartplanning> filledGuide()
 {
@@ -58,17 +48,17 @@ void TestGuideCopy::copyWritesTheSameAndSharesBytes()
     auto guide = filledGuide();
     guide->parentGuide = guide.get();
     const auto copy = copyGuide(*guide);
-    QCOMPARE(written(*copy), written(*guide));
+    QCOMPARE(writtenGuide(*copy), writtenGuide(*guide));
     QVERIFY(!copy->parentGuide);
     QCOMPARE(copy->backgroundBmp->constData(), guide->backgroundBmp->constData());
     const tstarter &copiedItem = *copy->root->children.at(0)->children.at(0);
     QCOMPARE(copiedItem.parent, copy->root->children.at(0).get());
 
     // Editing the original afterwards leaves the copy as it was.
-    const QByteArray before = written(*copy);
+    const QByteArray before = writtenGuide(*copy);
     guide->root->children.at(0)->children.at(0)->comment->fill('x');
     guide->backgroundBmp->fill('y');
-    QCOMPARE(written(*copy), before);
+    QCOMPARE(writtenGuide(*copy), before);
 }
 
 void TestGuideCopy::everyItemIsSeenBesideItsCopy()

@@ -14,7 +14,6 @@
 #include "widgets/richtexteditor.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -29,15 +28,6 @@ namespace {
 
 constexpr qint64 goneProcess = 0x7ffffff0;
 const QString authoringWord = QStringLiteral("ZANDOR");
-
-QByteArray written(const tstartplanning &guide)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    writeGuide(buffer, guide);
-    return bytes;
-}
 
 // Starts the window with its authoring environment, as the program does.
 void startAuthor(FormFixture &fixture, const QStringList &arguments)
@@ -171,7 +161,7 @@ void TestCrashRecovery::editsSurviveAKill()
     QVERIFY2(watch.texts.at(0).startsWith(QStringLiteral("Er is een niet bewaarde versie van les.lsr gevonden, van ")),
              qPrintable(watch.texts.at(0)));
     QVERIFY(watch.texts.at(0).endsWith(QStringLiteral(". Wilt u die terugzetten?")));
-    QCOMPARE(written(fixture.form->currentGuide()), readFileBytes(expected));
+    QCOMPARE(writtenGuide(fixture.form->currentGuide()), readFileBytes(expected));
     QVERIFY(fixture.find(QStringLiteral("Breuken en decimalen")).isValid());
     const tstarter *commented = fixture.model()->itemAt(fixture.find(QStringLiteral("Procenten")));
     QTextDocument comment;
@@ -220,7 +210,7 @@ void TestCrashRecovery::editUntilKilled()
     const auto edited = copyGuide(current, [&](const tstarter &original, tstarter &copy) {
         fixture.form->findChild<ItemEditorPanel *>()->copyPendingEdits(original, copy);
     });
-    const QByteArray expected = written(*edited);
+    const QByteArray expected = writtenGuide(*edited);
     QVERIFY(expected != readFileBytes(guide));
     const auto copyHoldsEdits = [&expected] {
         const QList<RecoveryCopy> copies = RecoveryStore().copies();
