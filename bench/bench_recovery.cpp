@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -35,6 +37,14 @@ constexpr int killIntervalSeconds = 1;
 constexpr int editMilliseconds = 100;
 // A round takes a moment to reach the disk after its tick; an edit is owed to the copy only after that.
 constexpr int writeGraceMilliseconds = 250;
+
+// This thread's processor time: steadier than the clock on a busy machine.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 void wait(int milliseconds)
 {
@@ -71,18 +81,21 @@ int writeTimings()
     RecoveryWriter writer(lifecycle, RecoveryStore(dir.filePath(QStringLiteral("herstel"))), 3600);
     QEventLoop roundLoop;
     QObject::connect(&writer, &RecoveryWriter::roundWritten, &roundLoop, &QEventLoop::quit);
-    double guiWorst = 0, guiBest = 1e300, backgroundBest = 1e300;
+    double guiWorst = 0, guiBest = 1e300, guiCpuWorst = 0, backgroundBest = 1e300;
     for (int run = 0; run <= runs; ++run) {
         lifecycle.current().root->children.at(0)->caption = QStringLiteral("Gewijzigd %1").arg(run);
         QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
         timer.start();
         writer.writeNow();
         const double gui = timer.nsecsElapsed() / 1e6;
+        const double guiCpu = threadCpuMs() - cpuStart;
         roundLoop.exec();
         const double background = timer.nsecsElapsed() / 1e6;
         if (run == 0)
             continue; // the first round also writes the guide as opened once, to compare with
         guiWorst = std::max(guiWorst, gui), guiBest = std::min(guiBest, gui);
+        guiCpuWorst = std::max(guiCpuWorst, guiCpu);
         backgroundBest = std::min(backgroundBest, background);
     }
     QFile copy(RecoveryStore(dir.filePath(QStringLiteral("herstel"))).copies().at(0).copyPath);
@@ -97,7 +110,8 @@ int writeTimings()
         plainBest = std::min(plainBest, timer.nsecsElapsed() / 1e6);
     }
     std::printf("recovery copy          %10.1f MiB\n", bytes.size() / 1048576.0);
-    std::printf("GUI thread per round   %8.2f ms worst, %8.2f ms best   (goal <= 8)\n", guiWorst, guiBest);
+    std::printf("GUI thread per round   %8.2f ms worst, %8.2f ms best, %8.2f ms cpu worst   (goal <= 8)\n", guiWorst,
+                guiBest, guiCpuWorst);
     std::printf("background write       %8.1f ms best\n", backgroundBest);
     std::printf("plain atomic write     %8.1f ms best\n", plainBest);
     std::printf("  ratio                %8.2f              (goal <= 1.20)\n", backgroundBest / plainBest);

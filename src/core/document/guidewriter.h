@@ -13,6 +13,7 @@ class tstartplanning;
 // failed. *lossyFields gets the fields whose text Windows-1252 could not hold completely.
 bool writeGuide(QIODevice &device, const tstartplanning &guide, QStringList *lossyFields = nullptr);
 // What writeGuide writes, in memory: for comparing a guide with its file or another state of itself.
-QByteArray writtenGuide(const tstartplanning &guide);
+// expectedSize, when known, saves growing the bytes step by step.
+QByteArray writtenGuide(const tstartplanning &guide, qsizetype expectedSize = 0);
 
 } // namespace Lesloper

@@ -126,14 +126,13 @@ void RecoveryWriter::writeNow()
     m_worker.start([this, store = m_store, jobs = std::move(jobs)] {
         QString error;
         for (const CopyJob &job : jobs) {
-            const QByteArray bytes = writtenGuide(*job.snapshot);
-            if (job.baseline) {
-                if (job.baseline->bytes.isNull())
-                    job.baseline->bytes = writtenGuide(*job.baseline->guide);
-                if (bytes == job.baseline->bytes) {
-                    RecoveryStore::remove(job.copyPath);
-                    continue;
-                }
+            if (job.baseline && job.baseline->bytes.isNull())
+                job.baseline->bytes = writtenGuide(*job.baseline->guide);
+            const qsizetype expected = job.baseline ? job.baseline->bytes.size() * 17 / 16 : 0;
+            const QByteArray bytes = writtenGuide(*job.snapshot, expected);
+            if (job.baseline && bytes == job.baseline->bytes) {
+                RecoveryStore::remove(job.copyPath);
+                continue;
             }
             QString failure;
             if (!store.write(job.copyPath, job.note, bytes, &failure) && error.isEmpty())
