@@ -5,13 +5,13 @@
 #include "document/atomicsave.h"
 #include "document/guidefile.h"
 #include "document/notifier.h"
+#include "largeguide.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -25,61 +25,7 @@ using namespace Lesloper;
 
 namespace {
 
-constexpr int itemCount = 20000;
-constexpr int depth = 5;
-constexpr int fanOut = 8;
 constexpr int runs = 5;
-
-QByteArray fullHdBitmap(char seed)
-{
-    const qint32 width = 1920, height = 1080, pixelBytes = width * 3 * height;
-    QByteArray bmp(54 + pixelBytes, seed);
-    char *h = bmp.data();
-    const auto put32 = [h](int at, qint32 value) { qToLittleEndian(value, h + at); };
-    h[0] = 'B', h[1] = 'M';
-    put32(2, 54 + pixelBytes), put32(6, 0), put32(10, 54), put32(14, 40), put32(18, width), put32(22, height);
-    qToLittleEndian<quint16>(1, h + 26);
-    qToLittleEndian<quint16>(24, h + 28);
-    put32(30, 0), put32(34, pixelBytes), put32(38, 2835), put32(42, 2835), put32(46, 0), put32(50, 0);
-    return bmp;
-}
-
-void fillItem(tstarter &item, int number)
-{
-    item.caption = QStringLiteral("Opdracht %1").arg(number);
-    item.kind = kindStatistics;
-    item.hasComment = true;
-    item.comment = QByteArray(2048, static_cast<char>('a' + number % 26));
-    QString *const files[] = {&item.statDataFile, &item.statIniFile,      &item.graphDataFile,   &item.graphIniFile,
-                              &item.extraProgram, &item.extraProgramFile, &item.associationFile, &item.mediaFile,
-                              &item.linkedGuide,  &item.statOnTopFile};
-    for (QString *file : files)
-        *file = QStringLiteral("materiaal\\hoofdstuk%1\\bestand%2.dat").arg(number % 12).arg(number);
-}
-
-void addChildren(tstartplanning &guide, tstarter &parent, int level, int &made)
-{
-    for (int i = 0; i < fanOut && made < itemCount; ++i) {
-        tstarter *child = parent.addChild(newItem(guide));
-        fillItem(*child, ++made);
-        if (level < depth)
-            addChildren(guide, *child, level + 1, made);
-    }
-}
-
-std::unique_ptr<tstartplanning> largeGuide()
-{
-    auto guide = defaultNewGuide();
-    guide->root->children.clear();
-    int made = 0;
-    while (made < itemCount)
-        addChildren(*guide, *guide->root, 1, made);
-    guide->leftPictureBmp = fullHdBitmap('l');
-    guide->middlePictureBmp = fullHdBitmap('m');
-    guide->rightPictureBmp = fullHdBitmap('r');
-    guide->backgroundBmp = fullHdBitmap('b');
-    return guide;
-}
 
 struct Timing
 {
@@ -168,7 +114,7 @@ int main()
     SilentNotifier notifier;
     QString error;
     const QString path = dir.filePath(QStringLiteral("groot.lsr"));
-    auto guide = largeGuide();
+    auto guide = LargeGuide::make();
     guide->filePath = path;
     resetPeakMemory();
     const Timing save = bestOf([&] { check(saveGuide(*guide, notifier, &error), error); });
@@ -202,7 +148,8 @@ int main()
     loaded = GuideLoadResult();
     const double dumpPeak = dumpPeakMemoryMiB(path);
     const double fileMiB = size / (1024.0 * 1024.0);
-    std::printf("guide file             %10.1f MiB (%d items, depth %d)\n", fileMiB, itemCount, depth);
+    std::printf("guide file             %10.1f MiB (%d items, depth %d)\n", fileMiB, LargeGuide::itemCount,
+                LargeGuide::depth);
     printComparison("load", "plain read", load, plainRead, 2.0);
     printComparison("save", "plain atomic write", save, plainWrite, 1.5);
     std::printf("peak memory, saving    %10.1f MiB (file + %.1f MiB)\n", savePeak, savePeak - fileMiB);

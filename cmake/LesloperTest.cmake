@@ -17,6 +17,6 @@ function(add_unit_test source)
     use_precompiled(${name} ${ARG_PRECOMPILED})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/tests/state"
         TIMEOUT 600)
 endfunction()

@@ -93,9 +93,10 @@ bool writeGuide(QIODevice &device, const tstartplanning &guide, QStringList *los
     return out.finish();
 }
 
-QByteArray guideBytes(const tstartplanning &guide)
+QByteArray writtenGuide(const tstartplanning &guide, qsizetype expectedSize)
 {
     QByteArray bytes;
+    bytes.reserve(expectedSize);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     writeGuide(buffer, guide);

@@ -52,7 +52,22 @@ void ItemEditorPanel::showComment(const tstarter &item)
     m_editor->loadBlock(item.comment.value_or(QByteArray()), item.comment && item.commentIsRtf);
 }
 
+void ItemEditorPanel::copyPendingEdits(const tstarter &original, tstarter &copy) const
+{
+    if (m_pages->item() != &original)
+        return;
+    copy.kind = m_pages->chosenKind();
+    if (m_editor->isModified())
+        putComment(copy);
+}
+
 void ItemEditorPanel::takeCommentBack(tstarter &item)
+{
+    putComment(item);
+    m_editor->setModified(false);
+}
+
+void ItemEditorPanel::putComment(tstarter &item) const
 {
     item.hasComment = !m_editor->isEmptyDocument();
     if (item.hasComment)
@@ -60,7 +75,6 @@ void ItemEditorPanel::takeCommentBack(tstarter &item)
     else
         item.comment.reset();
     item.commentIsRtf = false;
-    m_editor->setModified(false);
 }
 
 } // namespace Lesloper

@@ -25,6 +25,9 @@ public:
 
     void commitPendingEdits(tstarter &item) override;
     void showItem(tstarter *item) override;
+    // What a commit would put into original, put into copy instead, leaving the editor as it is: for a
+    // copy of the guide taken while the author edits.
+    void copyPendingEdits(const tstarter &original, tstarter &copy) const;
 
     // The font name and size last chosen in the comment editor, as list positions; a commit stores them
     // and a new item starts its comment with them.
@@ -35,6 +38,7 @@ public:
 private:
     void showComment(const tstarter &item);
     void takeCommentBack(tstarter &item);
+    void putComment(tstarter &item) const;
 
     PropertyPages *m_pages;
     RichTextEditor *m_editor;

@@ -23,10 +23,27 @@ void GuideLifecycle::startNew(int commentColumnWidth, int gapColumnWidth)
 
 GuideFileResult GuideLifecycle::open(const QString &fileName)
 {
+    if (!mayOpen(fileName))
+        return {QString(), false, true};
     GuideLoadResult loaded = load(fileName);
     if (!loaded.ok() || loaded.newerVersion)
         return {loaded.error, loaded.newerVersion};
     replaceAll(std::move(loaded.guide));
+    return {};
+}
+
+GuideFileResult GuideLifecycle::openRecovered(const QString &copyPath, const QString &originalPath)
+{
+    if (!originalPath.isEmpty() && !mayOpen(originalPath))
+        return {QString(), false, true};
+    GuideLoadResult loaded = load(copyPath);
+    if (!loaded.ok() || loaded.newerVersion)
+        return {loaded.error, loaded.newerVersion};
+    tstartplanning &guide = *loaded.guide;
+    guide.fileName = originalPath;
+    guide.filePath = originalPath.isEmpty() ? QString() : QFileInfo(originalPath).absoluteFilePath();
+    guide.folder = originalPath.isEmpty() ? QString() : guideFolder(guide.filePath);
+    replaceAll(std::move(loaded.guide), false);
     return {};
 }
 
@@ -66,6 +83,8 @@ GuideFileResult GuideLifecycle::saveAs(std::size_t level, const QString &fileNam
 
 GuideFileResult GuideLifecycle::enter(const QString &fileName)
 {
+    if (!mayOpen(fileName))
+        return {QString(), false, true};
     GuideLoadResult loaded = load(fileName);
     if (!loaded.ok() || loaded.newerVersion)
         return {loaded.error, loaded.newerVersion};
@@ -136,13 +155,19 @@ GuideLoadResult GuideLifecycle::load(const QString &fileName) const
     return loadGuide(fileName, m_notifier, options);
 }
 
-void GuideLifecycle::replaceAll(std::unique_ptr<tstartplanning> guide)
+bool GuideLifecycle::mayOpen(const QString &fileName) const
+{
+    return !m_openCheck || m_openCheck(QFileInfo(fileName).absoluteFilePath());
+}
+
+void GuideLifecycle::replaceAll(std::unique_ptr<tstartplanning> guide, bool remember)
 {
     Q_EMIT aboutToChange();
     m_guides.replaceAll(std::move(guide));
     if (m_tracking) {
         m_baselines.assign(1, UnsavedChanges());
-        rememberCurrent();
+        if (remember)
+            rememberCurrent();
     }
     Q_EMIT replaced();
 }

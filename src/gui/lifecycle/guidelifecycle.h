@@ -23,8 +23,10 @@ struct GuideFileResult
     // The file was written by a later version of the program: the warning has been given and the current
     // guide stays, rather than giving way to an empty default guide.
     bool newerVersion = false;
+    // The author chose not to open the guide after all (see GuideLifecycle::setOpenCheck); nothing to say.
+    bool cancelled = false;
 
-    bool ok() const { return error.isEmpty() && !newerVersion; }
+    bool ok() const { return error.isEmpty() && !newerVersion && !cancelled; }
 };
 
 // The life of the current guide, without widgets: a new guide, opening and saving one, entering a linked
@@ -45,11 +47,17 @@ public:
     const GuideStack &guides() const { return m_guides; }
     tstartplanning &current() const { return m_guides.current(); }
     void setLayoutCapture(LayoutCapture capture) { m_captureLayout = std::move(capture); }
+    // Asked before a file is opened or entered for editing; false cancels (another author has it open).
+    using OpenCheck = std::function<bool(const QString &filePath)>;
+    void setOpenCheck(OpenCheck check) { m_openCheck = std::move(check); }
 
     // A new default guide replaces the whole stack; its first items take these comment column and gap widths.
     void startNew(int commentColumnWidth, int gapColumnWidth);
     // The guide in the file replaces the whole stack.
     GuideFileResult open(const QString &fileName);
+    // The guide of a recovery copy replaces the whole stack under its original's name (empty for a guide
+    // that was never saved): it holds changes until it is saved, and its file stays as it was until then.
+    GuideFileResult openRecovered(const QString &copyPath, const QString &originalPath);
     std::size_t currentLevel() const { return m_guides.depth() - 1; }
     // Without a level: the current guide. A guide further down the stack is saved as it is, without the
     // window's layout, which belongs to the current guide.
@@ -83,13 +91,16 @@ Q_SIGNALS:
 
 private:
     GuideLoadResult load(const QString &fileName) const;
-    void replaceAll(std::unique_ptr<tstartplanning> guide);
+    bool mayOpen(const QString &fileName) const;
+    // remember false: the guide holds changes whatever it is (a recovered guide).
+    void replaceAll(std::unique_ptr<tstartplanning> guide, bool remember = true);
     void rememberCurrent();
 
     Notifier &m_notifier;
     const InstallationSettings &m_settings;
     GuideStack m_guides;
     LayoutCapture m_captureLayout;
+    OpenCheck m_openCheck;
     bool m_tracking = false;
     // While tracking, one per guide on the stack, from the bottom.
     std::vector<UnsavedChanges> m_baselines;

@@ -21,13 +21,13 @@ QByteArray fileBytes(const tstartplanning &guide)
 
 void UnsavedChanges::remember(const tstartplanning &guide)
 {
-    m_writtenAtStart = guideBytes(guide);
+    m_writtenAtStart = writtenGuide(guide);
     m_fileAtStart = fileBytes(guide);
 }
 
 bool UnsavedChanges::hasUnsavedChanges(const tstartplanning &guide) const
 {
-    const QByteArray now = guideBytes(guide);
+    const QByteArray now = writtenGuide(guide);
     const QByteArray file = fileBytes(guide);
     if (!file.isEmpty() && file != m_fileAtStart)
         return now != file;

@@ -27,6 +27,7 @@
 #include "mainwindow/lookcommands.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/picturecommands.h"
+#include "mainwindow/recoverysetup.h"
 #include "mainwindow/tstarterform.h"
 #include "mainwindow/unsavedmark.h"
 #include "widgets/guidemodel.h"
@@ -39,6 +40,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QTimer>
 #include <QTreeView>
 #include <QUndoGroup>
 
@@ -105,6 +107,7 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
         m_unsavedMark = new UnsavedMark(form, lifecycle, *form.guideModel(), *comments, *m_history->group(), this);
         connect(m_panel->pages(), &PropertyPages::itemEdited, m_unsavedMark, &UnsavedMark::noteChange);
         setupEditMenu();
+        setupRecovery();
     }
 }
 
@@ -124,6 +127,18 @@ void AuthoringSetup::setupEditMenu()
     redo->setEnabled(history->canRedo());
     connect(history, &QUndoGroup::canUndoChanged, undo, &QAction::setEnabled);
     connect(history, &QUndoGroup::canRedoChanged, redo, &QAction::setEnabled);
+}
+
+// Before anything is edited: whether this author edits the guide, and what a crash left behind.
+void AuthoringSetup::setupRecovery()
+{
+    auto *recovery = new RecoverySetup(m_form, *m_panel, m_platform);
+    if (!recovery->startEditing()) {
+        QTimer::singleShot(0, &m_form, &QWidget::close);
+        return;
+    }
+    // Once the window shows the guide it started with, which a restored guide then replaces.
+    QTimer::singleShot(0, recovery, &RecoverySetup::offerLeftBehind);
 }
 
 AuthoringSetup::~AuthoringSetup() = default;

@@ -57,6 +57,7 @@ private:
     void setupPopupMenu();
     void setupLookCommands();
     void setupEditMenu();
+    void setupRecovery();
     void connectCommands();
     void connectCommand(MainAction id, const std::function<void()> &handler);
     void guideChanged();

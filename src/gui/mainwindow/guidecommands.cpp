@@ -111,16 +111,27 @@ void GuideCommands::fillRecentMenu()
 
 void GuideCommands::openFile(const QString &fileName)
 {
+    openGuide([this, &fileName] { return m_parts.lifecycle.open(fileName); });
+}
+
+bool GuideCommands::openRecovered(const QString &copyPath, const QString &originalPath)
+{
+    return openGuide([&] { return m_parts.lifecycle.openRecovered(copyPath, originalPath); });
+}
+
+bool GuideCommands::openGuide(const std::function<GuideFileResult()> &open)
+{
     if (m_parts.session.authoringMode)
         m_parts.pages.selectTab(FormPages::Page::Build);
     // The guide that was current stays current when the file cannot be read.
-    if (reportIfFailed(m_parts.lifecycle.open(fileName)))
-        return;
+    if (reportIfFailed(open()))
+        return false;
     m_parts.pages.leaveFrontPage();
     locateMissingPrograms(m_parts.lifecycle.current(), m_parts.session.settings,
                           settingsFilePath(m_parts.environment.programFolder), *m_parts.environment.notifier,
                           m_parts.environment.findProgram);
     showOpenedGuide();
+    return true;
 }
 
 void GuideCommands::showOpenedGuide()

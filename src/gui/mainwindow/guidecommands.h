@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace Lesloper {
 
 class GuideDisplay;
@@ -33,6 +35,8 @@ public:
     bool mayDiscardCurrent();
     // Opens the guide in the file, as Open does after its dialog.
     void openFile(const QString &fileName);
+    // Opens a recovery copy as the guide it was taken of, holding its changes (see GuideLifecycle).
+    bool openRecovered(const QString &copyPath, const QString &originalPath);
 
 private:
     bool mayDiscardFrom(std::size_t firstLevel);
@@ -40,6 +44,8 @@ private:
     bool save(std::size_t level);
     bool saveAs(std::size_t level);
     bool showSaveOutcome(std::size_t level, const GuideFileResult &result);
+    // Replaces the guide by what open delivers, and shows it; the guide that was current stays when that fails.
+    bool openGuide(const std::function<GuideFileResult()> &open);
     void showOpenedGuide();
     void fillRecentMenu();
 

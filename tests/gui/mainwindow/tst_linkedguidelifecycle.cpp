@@ -348,17 +348,17 @@ void TestLinkedGuideLifecycle::everyChangeMarksTheTitleAtOnce()
 void TestLinkedGuideLifecycle::resetPositionsIsOneUndoStep()
 {
     m_fixture->select(u"Werk"_s);
-    const QByteArray before = guideBytes(guide());
+    const QByteArray before = writtenGuide(guide());
     const bool changedBefore = m_fixture->form->lifecycle().hasUnsavedChanges();
     m_fixture->form->display().Origineleposities1Click();
     QCOMPARE(history()->count(), 1);
     QCOMPARE(history()->text(0), u"Reset posities"_s);
-    QVERIFY(guideBytes(guide()) != before);
+    QVERIFY(writtenGuide(guide()) != before);
     m_setup->treeEditor()->undo();
-    QCOMPARE(guideBytes(guide()), before);
+    QCOMPARE(writtenGuide(guide()), before);
     QTRY_COMPARE(m_fixture->form->isWindowModified(), changedBefore);
     m_setup->treeEditor()->redo();
-    QVERIFY(guideBytes(guide()) != before);
+    QVERIFY(writtenGuide(guide()) != before);
 }
 
 LESLOPER_TEST_MAIN(TestLinkedGuideLifecycle)

@@ -1,0 +1,69 @@
+#include "toolcommand.h"
+
+#include "document/atomicsave.h"
+#include "document/guidefile.h"
+#include "document/notifier.h"
+#include "recovery/recoverystore.h"
+#include "visiblecontrols.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace Lesloper {
+
+namespace {
+
+QString listLine(const RecoveryCopy &copy)
+{
+    const QString taken = copy.noteReadable
+                              ? copy.note.taken.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                              : QStringLiteral("onleesbaar");
+    const QStringList fields{withVisibleControls(copy.note.originalPath), taken, QString::number(copy.size),
+                             copy.writerRunning() ? QStringLiteral("1") : QStringLiteral("0"),
+                             withVisibleControls(copy.copyPath)};
+    return fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
+
+int listCopies()
+{
+    for (const RecoveryCopy &copy : RecoveryStore().copies())
+        printOut(listLine(copy));
+    return 0;
+}
+
+// The copy must load as a guide before it replaces anything at OUT.
+int writeNewest(const QString &guide, const QString &out)
+{
+    const auto copy = RecoveryStore().newestFor(guide);
+    if (!copy) {
+        printError(QStringLiteral("Er is geen herstelkopie van \"%1\".\n").arg(QDir::toNativeSeparators(guide)));
+        return 1;
+    }
+    SilentNotifier silent;
+    if (const GuideLoadResult loaded = loadGuide(copy->copyPath, silent); !loaded.ok()) {
+        printError(loaded.error + QLatin1Char('\n'));
+        return 1;
+    }
+    QFile file(copy->copyPath);
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !writeFileAtomically(out, file.readAll(), &error)) {
+        printError((error.isEmpty() ? file.errorString() : error) + QLatin1Char('\n'));
+        return 1;
+    }
+    return 0;
+}
+
+int recover(const QStringList &arguments)
+{
+    if (arguments == QStringList{QStringLiteral("--list")})
+        return listCopies();
+    if (arguments.size() != 2 || arguments.at(0).startsWith(QLatin1Char('-')))
+        return usageError("recover");
+    return writeNewest(arguments.at(0), arguments.at(1));
+}
+
+} // namespace
+
+} // namespace Lesloper
+
+LESLOPER_TOOL_COMMAND(recover, "recover", "--list | GUIDE OUT", Lesloper::recover);

@@ -1,0 +1,143 @@
+#include "recovery/recoverystore.h"
+
+#include "document/atomicsave.h"
+#include "platform/processes.h"
+#include "recovery/notefile.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <algorithm>
+
+namespace Lesloper {
+
+namespace {
+
+const QString copySuffix = QStringLiteral(".lsr");
+const QString noteSuffix = QStringLiteral(".note");
+const QString asideFolder = QStringLiteral("apart");
+
+QString notePathOf(const QString &copyPath)
+{
+    return copyPath.left(copyPath.size() - copySuffix.size()) + noteSuffix;
+}
+
+} // namespace
+
+bool RecoveryCopy::writerRunning() const
+{
+    if (note.host != QSysInfo::machineHostName())
+        return true;
+    return isProcessRunning(note.processId);
+}
+
+bool RecoveryCopy::isOffered() const
+{
+    if (!noteReadable)
+        return true; // reported, so that it is not lost silently
+    if (writerRunning())
+        return false;
+    const QFileInfo original(note.originalPath);
+    return note.originalPath.isEmpty() || !original.exists() || original.lastModified() < note.taken;
+}
+
+RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
+
+QString RecoveryStore::copyPathFor(const QString &identity) const
+{
+    const QByteArray hash = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return m_folder + QLatin1Char('/') + QString::fromLatin1(hash) + QLatin1Char('-') +
+           QString::number(QCoreApplication::applicationPid()) + copySuffix;
+}
+
+bool RecoveryStore::write(const QString &copyPath, const RecoveryNote &note, const QByteArray &guideBytes,
+                          QString *error) const
+{
+    if (!QDir().mkpath(m_folder)) {
+        *error = QStringLiteral("De map \"%1\" kan niet worden gemaakt.").arg(QDir::toNativeSeparators(m_folder));
+        return false;
+    }
+    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const NoteFields fields{{QStringLiteral("original"), note.originalPath},
+                            {QStringLiteral("time"), note.taken.toUTC().toString(Qt::ISODateWithMs)},
+                            {QStringLiteral("pid"), QString::number(note.processId)},
+                            {QStringLiteral("host"), note.host}};
+    return writeFileAtomically(copyPath, guideBytes, error) && writeNote(notePathOf(copyPath), fields, error);
+}
+
+RecoveryCopy RecoveryStore::read(const QString &notePath) const
+{
+    RecoveryCopy copy;
+    copy.notePath = notePath;
+    copy.copyPath = notePath.left(notePath.size() - noteSuffix.size()) + copySuffix;
+    const NoteFields fields = readNote(notePath);
+    copy.note.originalPath = fields.value(QStringLiteral("original"));
+    copy.note.taken = QDateTime::fromString(fields.value(QStringLiteral("time")), Qt::ISODateWithMs);
+    copy.note.processId = fields.value(QStringLiteral("pid")).toLongLong();
+    copy.note.host = fields.value(QStringLiteral("host"));
+    const QFileInfo file(copy.copyPath);
+    copy.size = file.size();
+    copy.noteReadable = file.isFile() && copy.note.taken.isValid() && copy.note.processId > 0 &&
+                        fields.contains(QStringLiteral("original"));
+    return copy;
+}
+
+QList<RecoveryCopy> RecoveryStore::copies() const
+{
+    QList<RecoveryCopy> found;
+    const QDir folder(m_folder);
+    for (const QString &name : folder.entryList({QLatin1Char('*') + noteSuffix}, QDir::Files))
+        found << read(folder.filePath(name));
+    std::sort(found.begin(), found.end(),
+              [](const RecoveryCopy &a, const RecoveryCopy &b) { return a.note.taken > b.note.taken; });
+    return found;
+}
+
+std::optional<RecoveryCopy> RecoveryStore::newestFor(const QString &originalPath) const
+{
+    const QString wanted = QFileInfo(originalPath).absoluteFilePath();
+    for (const RecoveryCopy &copy : copies()) {
+        if (copy.noteReadable && !copy.note.originalPath.isEmpty() && copy.note.originalPath == wanted)
+            return copy;
+    }
+    return std::nullopt;
+}
+
+void RecoveryStore::remove(const QString &copyPath)
+{
+    // The note goes first: a copy without a note is never offered, a note without its copy would be.
+    QFile::remove(notePathOf(copyPath));
+    QFile::remove(copyPath);
+}
+
+bool RecoveryStore::keepAside(const RecoveryCopy &copy, QString *error) const
+{
+    const QDir aside(m_folder + QLatin1Char('/') + asideFolder);
+    aside.mkpath(QStringLiteral("."));
+    // A copy put aside earlier under the same name stays too.
+    QString prefix;
+    for (int n = 1; QFile::exists(aside.filePath(prefix + QFileInfo(copy.copyPath).fileName())) ||
+                    QFile::exists(aside.filePath(prefix + QFileInfo(copy.notePath).fileName()));
+         ++n)
+        prefix = QString::number(n) + QLatin1Char('-');
+    for (const QString &path : {copy.copyPath, copy.notePath}) {
+        const QString target = aside.filePath(prefix + QFileInfo(path).fileName());
+        if (QFile::exists(path) && !QFile::rename(path, target)) {
+            *error = QStringLiteral("Het bestand \"%1\" kan niet naar \"%2\" worden verplaatst.")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside.path()));
+            return false;
+        }
+    }
+    return true;
+}
+
+RecoveryNote noteForThisProgram(const QString &originalPath)
+{
+    return {originalPath.isEmpty() ? QString() : QFileInfo(originalPath).absoluteFilePath(),
+            QDateTime::currentDateTimeUtc(), QCoreApplication::applicationPid(), QSysInfo::machineHostName()};
+}
+
+} // namespace Lesloper

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "recovery/statefolder.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace Lesloper {
+
+// What the note beside a recovery copy says: the guide it is a copy of (empty for a guide never saved),
+// when it was taken, and which program on which computer wrote it.
+struct RecoveryNote
+{
+    QString originalPath;
+    QDateTime taken;
+    qint64 processId = 0;
+    QString host;
+};
+
+struct RecoveryCopy
+{
+    QString copyPath; // a complete guide file
+    QString notePath;
+    RecoveryNote note;
+    bool noteReadable = false; // false: the note is damaged, or its copy is missing
+    qint64 size = 0;
+
+    // The writer still runs, so the copy is its work in progress, not something left behind. A copy written
+    // on another computer (a shared home folder) cannot be checked and counts as running.
+    bool writerRunning() const;
+    // Left behind by a program that is gone, readable as far as the note tells, and newer than the guide's
+    // file: worth offering to the author.
+    bool isOffered() const;
+};
+
+// The folder of recovery copies: each is a guide file written atomically, with a note beside it. Every
+// program writes its own copies (the process id is in their names), so two programs never write one file.
+// Nothing is ever deleted here but on purpose: a copy that cannot be read is moved aside.
+class RecoveryStore
+{
+public:
+    explicit RecoveryStore(QString folder = recoveryFolder());
+
+    const QString &folder() const { return m_folder; }
+    // Where this program keeps its copy of a guide; identity is the guide's path, or for a guide without
+    // one any text that stays the same while that guide is open.
+    QString copyPathFor(const QString &identity) const;
+    // The copy first, then its note, each atomically: a program killed in between leaves the previous copy
+    // and note whole.
+    bool write(const QString &copyPath, const RecoveryNote &note, const QByteArray &guideBytes, QString *error) const;
+
+    // Newest first.
+    QList<RecoveryCopy> copies() const;
+    std::optional<RecoveryCopy> newestFor(const QString &originalPath) const;
+
+    static void remove(const QString &copyPath);
+    // Moves the copy and its note into the folder's "apart"; false with a message when that failed.
+    bool keepAside(const RecoveryCopy &copy, QString *error) const;
+
+private:
+    RecoveryCopy read(const QString &notePath) const;
+
+    QString m_folder;
+};
+
+// The note of this program for a copy of the guide at originalPath taken now.
+RecoveryNote noteForThisProgram(const QString &originalPath);
+
+} // namespace Lesloper
