@@ -240,7 +240,7 @@ void TestBuildPage::nestingStopsAtTheLimit()
     tstarter *deepest = item(QStringLiteral("B1"));
     while (itemLevel(*deepest) < maxItemDepth)
         deepest = model->insertItem(model->indexOf(deepest), 0,
-                                    newItem(m_fixture->form->currentGuide(), QStringLiteral("D")));
+                                    Lesloper::newItem(m_fixture->form->currentGuide(), QStringLiteral("D")));
     const QString before = treeOutline();
     tree()->setCurrentIndex(model->indexOf(deepest));
     {
