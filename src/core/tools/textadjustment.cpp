@@ -172,7 +172,9 @@ std::unique_ptr<tstartplanning> TextAdjustment::enterLinkedGuide(const tstarter 
 {
     const QString path = resolveStoredName(item.linkedGuide, guide.folder);
     const QString real = GuideFolder::realPath(path);
-    if (!real.isEmpty() && !mayChange(real, guide))
+    // A guide entered before in this command (the one adjusted, linked back to) is not entered again, wherever
+    // it lies, so it is nothing to ask about.
+    if (!real.isEmpty() && !m_linked.hasEntered(real) && !mayChange(real, guide))
         return nullptr;
     const qsizetype errorsBefore = m_linked.loadErrors().size();
     auto linked = m_linked.enterLinked(item, guide);
