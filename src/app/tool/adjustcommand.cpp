@@ -1,6 +1,7 @@
 #include "document/tstartplanning.h"
 #include "errorstreamnotifier.h"
 #include "guideargument.h"
+#include "outsidefiles.h"
 #include "toolcommand.h"
 #include "tools/textadjustment.h"
 
@@ -27,6 +28,7 @@ int adjust(const QStringList &arguments)
     settings.doComments = !takeFlag(rest, "--no-comments");
     settings.doOnTopFiles = !takeFlag(rest, "--no-ontop");
     settings.doLinkedGuides = takeFlag(rest, "--linked");
+    const OutsideFiles outside = takeFlag(rest, "--outside") ? OutsideFiles::Change : OutsideFiles::Leave;
     bool missingValue = false;
     const std::optional<QString> font = takeOption(rest, "--font", &missingValue);
     const std::optional<QString> background = takeOption(rest, "--background", &missingValue);
@@ -46,15 +48,16 @@ int adjust(const QStringList &arguments)
     const auto guide = loadGuideArgument(rest[0], notifier);
     if (!guide)
         return 1;
-    const AdjustResult result = adjustGuideTexts(*guide, settings, notifier);
+    const AdjustResult result = adjustGuideTexts(*guide, settings, notifier, {}, outside);
     if (!result.ok())
         printError(result.message() + QLatin1Char('\n'));
+    const bool leftOutside = reportFilesLeftOutside(result.leftOutside);
     QString error;
     if (!saveGuide(*guide, notifier, &error)) {
         printError(error + QLatin1Char('\n'));
         return 1;
     }
-    return result.ok() ? 0 : 1;
+    return result.ok() && !leftOutside ? 0 : 1;
 }
 
 } // namespace
@@ -62,5 +65,5 @@ int adjust(const QStringList &arguments)
 } // namespace Lesloper
 
 LESLOPER_TOOL_COMMAND(adjust, "adjust",
-                      "GUIDE [--font NAME] [--background #RRGGBB] [--no-comments] [--no-ontop] [--linked]",
+                      "GUIDE [--font NAME] [--background #RRGGBB] [--no-comments] [--no-ontop] [--linked] [--outside]",
                       Lesloper::adjust);

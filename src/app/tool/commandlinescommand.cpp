@@ -1,6 +1,7 @@
 #include "toolcommand.h"
 
 #include "document/guidefile.h"
+#include "document/itemwalk.h"
 #include "document/tstartplanning.h"
 #include "errorstreamnotifier.h"
 #include "launch/commandline.h"
@@ -12,15 +13,16 @@ namespace Lesloper {
 namespace {
 
 // Each item before its children, as one run of the program would start them one after the other.
-void printCommandLines(const tstarter &parent, const InstallationSettings &settings, FirstLaunchFlags &flags,
+void printCommandLines(const tstarter &root, const InstallationSettings &settings, FirstLaunchFlags &flags,
                        const QString &folder)
 {
-    for (const auto &item : parent.children) {
-        printOut(withVisibleControls(item->caption) + QLatin1Char('\t') + QString::number(item->kind) +
-                 QLatin1Char('\t') + withVisibleControls(makeCommandLine(*item, settings, flags, folder).commandLine) +
-                 QLatin1Char('\n'));
-        printCommandLines(*item, settings, flags, folder);
-    }
+    walkItems(root, [&](const tstarter &item) {
+        if (&item != &root)
+            printOut(
+                withVisibleControls(item.caption) + QLatin1Char('\t') + QString::number(item.kind) + QLatin1Char('\t') +
+                withVisibleControls(makeCommandLine(item, settings, flags, folder).commandLine) + QLatin1Char('\n'));
+        return true;
+    });
 }
 
 int commandLines(const QStringList &arguments)

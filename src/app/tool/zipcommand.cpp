@@ -21,7 +21,7 @@ void printRows(const std::vector<ZipFileEntry> &files)
         const QStringList columns{withVisibleControls(reference.refName), withVisibleControls(reference.refFolder),
                                   fromDateTimeValue(reference.refDate).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                   QString::number(reference.refSize),
-                                  liesBesideGuide(reference) ? QStringLiteral("1") : QStringLiteral("0")};
+                                  file.insideFolder ? QStringLiteral("1") : QStringLiteral("0")};
         printOut(columns.join(QLatin1Char('\t')) + QLatin1Char('\n'));
     }
 }
@@ -42,7 +42,7 @@ int zipFiles(tstartplanning &guide, bool all)
     }
     std::vector<ArchiveMember> members;
     for (const ZipFileEntry &file : *files) {
-        if (all || liesBesideGuide(file.reference))
+        if (all || file.insideFolder)
             members.push_back({file.sourcePath, archiveEntryName(file.sourcePath, guide.folder)});
     }
     const ZipWriteResult written = writeZipArchive(zipArchivePath(guide.filePath), members);

@@ -39,6 +39,12 @@ bool saveGuide(tstartplanning &guide, Notifier &notifier, QString *error)
             *error = QStringLiteral("De gids heeft nog geen bestandsnaam en kan niet worden opgeslagen.");
         return false;
     }
+    if (subtreeDepth(*guide.root) > maxItemDepth) {
+        if (error)
+            *error = QStringLiteral("Het bestand \"%1\" kan niet worden opgeslagen. ").arg(guide.filePath) +
+                     nestingLimitText();
+        return false;
+    }
     QStringList lossyFields;
     const bool saved = writeFileAtomically(
         guide.filePath, [&](QIODevice &device) { return writeGuide(device, guide, &lossyFields); }, error);

@@ -80,6 +80,9 @@ void writePicturesAndRest(StreamWriter &out, const tstartplanning &guide)
 
 bool writeGuide(QIODevice &device, const tstartplanning &guide, QStringList *lossyFields)
 {
+    // A deeper tree would be a file no reader takes back; nothing of it is written.
+    if (subtreeDepth(*guide.root) > maxItemDepth)
+        return false;
     StreamWriter out(device);
     out.writeInt32(GuideVersion::current);
     out.writeDateTime(guide.validUntil);

@@ -43,10 +43,17 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
     // Notepad's "Unicode"; an odd size cannot be UTF-16 and reads as 8-bit text.
     if ((bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) && bytes.size() % 2 == 0) {
         file.m_encoding = bytes.startsWith("\xFF") ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
-        file.m_byteOrderMarks = bytes.left(2);
+        // A doubled mark is kept aside like the first, or the decoder would swallow it and the file would
+        // not be written back as it came.
+        const QByteArray mark = bytes.left(2);
+        qsizetype start = 0;
+        while (bytes.mid(start).startsWith(mark))
+            start += mark.size();
+        file.m_byteOrderMarks = bytes.left(start);
         QStringDecoder decoder(file.m_encoding == Encoding::Utf16LittleEndian ? QStringConverter::Utf16LE
-                                                                              : QStringConverter::Utf16BE);
-        text = decoder(bytes.mid(2));
+                                                                              : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::ConvertInitialBom);
+        text = decoder(bytes.mid(start));
     } else {
         // Byte-order marks are kept aside as bytes, also before text that then turns out not to be UTF-8;
         // some editors add one before the one already there.

@@ -5,6 +5,8 @@
 #include "document/streamreader.h"
 #include "document/streamwriter.h"
 
+#include <vector>
+
 namespace Lesloper {
 
 namespace {
@@ -190,6 +192,33 @@ void writeOnTopValues(StreamWriter &out, const tstarter &item)
     out.writeInt32(item.commentTopHeight);
 }
 
+// The caption is never null, so the warning names the item even when its caption is empty.
+QString ownerName(const tstarter &item)
+{
+    return item.caption.isNull() ? QStringLiteral("") : item.caption;
+}
+
+void writeItemHead(StreamWriter &out, const tstarter &item)
+{
+    out.setOwner(ownerName(item));
+    out.writeText(item.caption, "caption");
+    out.writeInt32(static_cast<qint32>(item.children.size()));
+    out.writeInt32(static_cast<qint32>(out.position() + 4));
+}
+
+void writeItemTail(StreamWriter &out, const tstarter &item)
+{
+    out.setOwner(ownerName(item));
+    out.writeBool(item.commentIsRtf);
+    out.writeOptionalBlock(item.comment);
+    out.writeInt32(item.kind);
+    for (qint32 value :
+         {item.legacyInt1, item.legacyInt2, item.legacyInt3, item.legacyInt4, item.legacyInt5, item.legacyInt6})
+        out.writeInt32(value);
+    writeFileNames(out, item);
+    writeOnTopValues(out, item);
+}
+
 } // namespace
 
 qint32 convertKind(qint32 kind, qint32 version)
@@ -213,25 +242,30 @@ std::unique_ptr<tstarter> readItem(StreamReader &in, qint32 version, Notifier &n
     return ItemReader(in, version, notifier).read(1);
 }
 
-void writeItem(StreamWriter &out, const tstarter &item)
+void writeItem(StreamWriter &out, const tstarter &root)
 {
-    // The caption is never null, so the warning names the item even when its caption is empty.
-    const QString owner = item.caption.isNull() ? QStringLiteral("") : item.caption;
-    out.setOwner(owner);
-    out.writeText(item.caption, "caption");
-    out.writeInt32(static_cast<qint32>(item.children.size()));
-    out.writeInt32(static_cast<qint32>(out.position() + 4));
-    for (const auto &child : item.children)
-        writeItem(out, *child);
-    out.setOwner(owner);
-    out.writeBool(item.commentIsRtf);
-    out.writeOptionalBlock(item.comment);
-    out.writeInt32(item.kind);
-    for (qint32 value :
-         {item.legacyInt1, item.legacyInt2, item.legacyInt3, item.legacyInt4, item.legacyInt5, item.legacyInt6})
-        out.writeInt32(value);
-    writeFileNames(out, item);
-    writeOnTopValues(out, item);
+    // A parent's fields follow its whole subtree, so each item is opened, its children written, then closed.
+    struct Open
+    {
+        const tstarter *item;
+        std::size_t nextChild;
+    };
+    std::vector<Open> open;
+    const auto begin = [&](const tstarter &item) {
+        writeItemHead(out, item);
+        open.push_back({&item, 0});
+    };
+    begin(root);
+    while (!open.empty()) {
+        Open &top = open.back();
+        if (top.nextChild < top.item->children.size()) {
+            const tstarter &child = *top.item->children[top.nextChild++];
+            begin(child);
+            continue;
+        }
+        writeItemTail(out, *top.item);
+        open.pop_back();
+    }
 }
 
 } // namespace Lesloper

@@ -10,16 +10,13 @@ class Notifier;
 class StreamReader;
 class StreamWriter;
 
-// Items nested deeper than this make a file damaged: no real guide comes near it, and it bounds the
-// recursion of reading, writing and destroying a hostile file's tree.
-constexpr int maxItemDepth = 1000;
-
 // Reads one item record with all its descendants as a file of the given version stores it. A record whose
 // position check fails is given up (with the warning "Fout bij laden") and reading goes on; anything the
 // stream cannot hold sets the stream's error and yields nullptr.
 std::unique_ptr<tstarter> readItem(StreamReader &in, qint32 version, Notifier &notifier);
 
-// Writes the item and its descendants in the current layout.
+// Writes the item and its descendants in the current layout, without recursion. The caller has checked that
+// the tree nests no deeper than maxItemDepth.
 void writeItem(StreamWriter &out, const tstarter &item);
 
 // The kind an item of an older file means today.

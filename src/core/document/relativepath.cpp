@@ -1,5 +1,6 @@
 #include "document/relativepath.h"
 
+#include "document/itemwalk.h"
 #include "document/tstarter.h"
 #include "document/tstartplanning.h"
 
@@ -128,19 +129,15 @@ void convertItemNames(tstarter &item, const tstartplanning &guide, NameGroups gr
         item.extraProgram = makeRelativeToGuide(guide, item.extraProgram);
 }
 
-void convertTree(tstarter &item, const tstartplanning &guide, NameGroups groups)
-{
-    convertItemNames(item, guide, groups);
-    for (const auto &child : item.children)
-        convertTree(*child, guide, groups);
-}
-
 void convertGuide(tstartplanning &guide, NameGroups groups)
 {
     if (!guide.root)
         return;
-    for (const auto &item : guide.root->children)
-        convertTree(*item, guide, groups);
+    walkItems(*guide.root, [&](tstarter &item) {
+        if (&item != guide.root.get())
+            convertItemNames(item, guide, groups);
+        return true;
+    });
 }
 
 } // namespace Lesloper

@@ -1,10 +1,25 @@
 #include "document/tstarter.h"
 
+#include "document/itemwalk.h"
 #include "document/tstartplanning.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Lesloper {
+
+tstarter::~tstarter()
+{
+    std::vector<std::unique_ptr<tstarter>> pending = std::move(children);
+    while (!pending.empty()) {
+        std::unique_ptr<tstarter> item = std::move(pending.back());
+        pending.pop_back();
+        for (auto &child : item->children)
+            pending.push_back(std::move(child));
+        item->children.clear();
+    }
+}
 
 tstarter *tstarter::addChild(std::unique_ptr<tstarter> child)
 {
@@ -48,17 +63,45 @@ std::unique_ptr<tstarter> newItem(const tstartplanning &guide, const QString &ca
 
 void setItemLayout(tstarter &item, qint32 gap, qint32 column, qint32 top)
 {
-    // Iterative: a hostile file may nest items as deep as the reader allows.
-    std::vector<tstarter *> pending{&item};
+    walkItems(item, [&](tstarter &current) {
+        current.gapColumnWidth = gap;
+        current.commentColumnWidth = column;
+        current.commentTopHeight = top;
+        return true;
+    });
+}
+
+int subtreeDepth(const tstarter &item)
+{
+    // Iterative: this is how a tree too deep for recursion is recognised.
+    int deepest = 0;
+    std::vector<std::pair<const tstarter *, int>> pending{{&item, 1}};
     while (!pending.empty()) {
-        tstarter *current = pending.back();
+        const auto [current, level] = pending.back();
         pending.pop_back();
-        current->gapColumnWidth = gap;
-        current->commentColumnWidth = column;
-        current->commentTopHeight = top;
+        deepest = std::max(deepest, level);
         for (const auto &child : current->children)
-            pending.push_back(child.get());
+            pending.emplace_back(child.get(), level + 1);
     }
+    return deepest;
+}
+
+int itemLevel(const tstarter &item)
+{
+    int level = 1;
+    for (const tstarter *up = item.parent; up; up = up->parent)
+        ++level;
+    return level;
+}
+
+bool fitsBelow(const tstarter &parent, const tstarter &subtree)
+{
+    return itemLevel(parent) + subtreeDepth(subtree) <= maxItemDepth;
+}
+
+QString nestingLimitText()
+{
+    return QStringLiteral("Items kunnen niet dieper dan %1 niveaus genest worden.").arg(maxItemDepth - 1);
 }
 
 } // namespace Lesloper

@@ -28,6 +28,11 @@ enum ItemKind : qint32 {
 
 class tstartplanning;
 
+// Items nest at most this deep, the invisible root counting as the first level: the reader takes a deeper
+// file for damaged, the writer refuses a deeper tree and editing never makes one. No real guide comes near
+// it, and it bounds every walk that follows the tree, the destruction of a tree included.
+constexpr int maxItemDepth = 1000;
+
 // One node of a guide's item tree. An item owns its comment and its children; `parent` is a plain back
 // pointer kept by the mutation functions so that the tree model can walk upwards. The guide owns the root.
 class tstarter
@@ -68,6 +73,12 @@ public:
     qint32 commentColumnWidth = 0;
     qint32 commentTopHeight = 0;
 
+    tstarter() = default;
+    tstarter(tstarter &&) = default;
+    tstarter &operator=(tstarter &&) = default;
+    // Frees the descendants without recursion, however deep the tree.
+    ~tstarter();
+
     tstarter *addChild(std::unique_ptr<tstarter> child);
     tstarter *insertChild(std::size_t index, std::unique_ptr<tstarter> child);
     std::unique_ptr<tstarter> takeChild(std::size_t index);
@@ -79,5 +90,14 @@ public:
 std::unique_ptr<tstarter> newItem(const tstartplanning &guide, const QString &caption = QString());
 
 void setItemLayout(tstarter &item, qint32 gap, qint32 column, qint32 top);
+
+// The number of levels of the item and its descendants: 1 for an item without children.
+int subtreeDepth(const tstarter &item);
+// The level the item is on: 1 for a root.
+int itemLevel(const tstarter &item);
+// True when subtree, made a child of parent, keeps the tree within maxItemDepth.
+bool fitsBelow(const tstarter &parent, const tstarter &subtree);
+// The message for an edit or save that would nest items deeper than that.
+QString nestingLimitText();
 
 } // namespace Lesloper

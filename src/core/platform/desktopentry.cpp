@@ -29,6 +29,15 @@ QString desktopEntryString(const QString &value)
     return escaped;
 }
 
+bool desktopEntryCanHold(const QString &value)
+{
+    return std::none_of(value.begin(), value.end(), [](QChar c) {
+        const char16_t code = c.unicode();
+        const bool escapable = code == '\n' || code == '\t' || code == '\r';
+        return (c.category() == QChar::Other_Control && !escapable) || code == QChar::ReplacementCharacter;
+    });
+}
+
 namespace {
 
 // The characters that the Exec key reserves; an argument holding one is quoted.
@@ -62,6 +71,8 @@ QString quotedArgument(const QString &argument)
 QString desktopEntryExec(const QStringList &arguments, const QString &fieldCode)
 {
     QStringList words;
+    if (!arguments.isEmpty() && arguments.first().contains(QLatin1Char('%')))
+        words += QStringLiteral("env");
     for (const QString &argument : arguments)
         words += quotedArgument(argument);
     if (!fieldCode.isEmpty())

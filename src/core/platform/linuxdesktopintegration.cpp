@@ -143,6 +143,37 @@ bool makeExecutable(const QString &path)
     return QFile::setPermissions(path, permissions);
 }
 
+// A launcher opens the guide by the UTF-8 text of its name, so a name must be that text exactly, with no
+// character the entry cannot write.
+bool launcherCanOpen(const QString &guideFile)
+{
+    return desktopEntryCanHold(guideFile) && QFile::encodeName(guideFile) == guideFile.toUtf8();
+}
+
+QString withoutControls(const QString &text)
+{
+    QString shown = text;
+    for (QChar &c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('?');
+    }
+    return shown;
+}
+
+// The launcher's file: NAME.desktop, or "NAME (2).desktop" and on when a launcher of that name starts another
+// guide, so that two guides of one name each keep their own. The guide's own launcher is replaced.
+QString launcherPath(const QString &folder, const QString &name, const QString &exec)
+{
+    const QByteArray ownExec = (QStringLiteral("Exec=") + exec).toUtf8();
+    for (int number = 1;; ++number) {
+        const QString path = folder + QLatin1Char('/') + name +
+                             (number == 1 ? QString() : QStringLiteral(" (%1)").arg(number)) +
+                             QStringLiteral(".desktop");
+        if (!QFileInfo::exists(path) || fileContent(path).split('\n').contains(ownExec))
+            return path;
+    }
+}
+
 } // namespace
 
 DesktopFilesResult LinuxPlatform::registerFileTypes(const QList<FileTypeRegistration> &types)
@@ -168,18 +199,25 @@ DesktopFilesResult LinuxPlatform::registerFileTypes(const QList<FileTypeRegistra
 
 DesktopFilesResult LinuxPlatform::createShortcut(const QString &guideFile, const QString &program)
 {
+    FileWriter writer;
+    if (!launcherCanOpen(guideFile)) {
+        writer.result().failure =
+            QStringLiteral("Voor %1 kan geen snelkoppeling worden gemaakt: de naam bevat tekens die een snelkoppeling "
+                           "niet kan bewaren. Geef het bestand een andere naam.")
+                .arg(withoutControls(guideFile));
+        return writer.result();
+    }
     const QString name = QFileInfo(guideFile).completeBaseName();
+    const QString exec = desktopEntryExec({program, guideFile});
     const QStringList lines{
         QStringLiteral("[Desktop Entry]"),
         QStringLiteral("Type=Application"),
         QStringLiteral("Name=") + desktopEntryString(name),
-        QStringLiteral("Exec=") + desktopEntryExec({program, guideFile}),
+        QStringLiteral("Exec=") + exec,
         QStringLiteral("Icon=") + ownEntryName,
         QStringLiteral("Terminal=false"),
     };
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/') + name +
-                         QStringLiteral(".desktop");
-    FileWriter writer;
+    const QString path = launcherPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), name, exec);
     // Desktops start a launcher on the desktop only when it is executable.
     if (writer.write(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) && !makeExecutable(path))
         writer.result().failure = QStringLiteral("Het bestand %1 kan niet uitvoerbaar worden gemaakt.").arg(path);

@@ -3,6 +3,7 @@
 #include "document/notifier.h"
 #include "document/settings.h"
 #include "document/tstartplanning.h"
+#include "tools/guidewalk.h"
 #include "tools/linkedguides.h"
 #include "tools/storedfile.h"
 
@@ -28,7 +29,7 @@ public:
     const QStringList &loadErrors() const { return m_linked.loadErrors(); }
 
 private:
-    void checkItem(const tstarter &item, const tstartplanning &guide);
+    WalkStep checkItem(const tstarter &item, const tstartplanning &guide);
     void checkOwnFiles(const tstarter &item, const tstartplanning &guide);
     // The blanks between caption and path tell the report's readers which kind of field is missing.
     void reportIfMissing(const QString &path, int blanks, const tstarter &item, const tstartplanning &guide);
@@ -59,23 +60,25 @@ bool namesWebAddressAsWritten(const QString &path)
 void FileCheck::checkGuide(const tstartplanning &guide)
 {
     m_linked.enter(guide.filePath);
-    checkItem(*guide.root, guide);
+    GuideWalk(Roots::Visited, [this](const tstarter &item, const tstartplanning &owner) {
+        return checkItem(item, owner);
+    }).run(guide);
 }
 
-void FileCheck::checkItem(const tstarter &item, const tstartplanning &guide)
+// A linked guide's lines follow the item's own, before its children's.
+WalkStep FileCheck::checkItem(const tstarter &item, const tstartplanning &guide)
 {
-    if (item.kind == kindGuide) {
-        if (item.linkedGuide.isEmpty())
-            return;
-        if (!storedFileExists(item.linkedGuide, guide.folder))
-            report(item.linkedGuide, 5, item, guide);
-        else if (const auto linked = m_linked.enterLinked(item, guide))
-            checkGuide(*linked);
-    } else {
+    if (item.kind != kindGuide) {
         checkOwnFiles(item, guide);
+        return {};
     }
-    for (const auto &child : item.children)
-        checkItem(*child, guide);
+    if (item.linkedGuide.isEmpty())
+        return {false, nullptr};
+    if (!storedFileExists(item.linkedGuide, guide.folder)) {
+        report(item.linkedGuide, 5, item, guide);
+        return {};
+    }
+    return {true, m_linked.enterLinked(item, guide)};
 }
 
 void FileCheck::checkOwnFiles(const tstarter &item, const tstartplanning &guide)

@@ -31,6 +31,11 @@ bool LinkedGuides::enter(const QString &filePath)
     return true;
 }
 
+bool LinkedGuides::hasEntered(const QString &filePath) const
+{
+    return !filePath.isEmpty() && m_entered.contains(identity(filePath));
+}
+
 std::unique_ptr<tstartplanning> LinkedGuides::enterLinked(const tstarter &item, const tstartplanning &from)
 {
     const QString path = resolveStoredName(item.linkedGuide, from.folder);

@@ -23,6 +23,8 @@ public:
 
     // Records a guide as entered; false when it was entered before in this command.
     bool enter(const QString &filePath);
+    // True when the guide was entered before in this command.
+    bool hasEntered(const QString &filePath) const;
 
     // The guide a kind-6 item links to, loaded when its file exists and it was not entered before; its
     // fileName is the name as the item stores it, the name it was opened with. A file that cannot be read

@@ -6,6 +6,7 @@
 #include "richtext/richtext.h"
 #include "richtext/rvfformats.h"
 #include "richtext/rvfstylesheet.h"
+#include "tools/guidewalk.h"
 #include "tools/linkedguides.h"
 
 #include <QFile>
@@ -70,14 +71,15 @@ public:
     void writeGuide(const tstartplanning &guide)
     {
         m_linked.enter(guide.filePath);
-        for (const auto &item : guide.root->children)
-            writeItem(*item, guide);
+        GuideWalk(Roots::Skipped, [this](const tstarter &item, const tstartplanning &owner) {
+            return writeItem(item, owner);
+        }).run(guide);
     }
 
     const QStringList &loadErrors() const { return m_linked.loadErrors(); }
 
 private:
-    void writeItem(const tstarter &item, const tstartplanning &guide);
+    WalkStep writeItem(const tstarter &item, const tstartplanning &guide);
     void writeOnTopFile(const tstarter &item, const tstartplanning &guide);
     void addParagraph(const QString &text, OverviewStyle style);
     void appendRichText(const QByteArray &block);
@@ -90,7 +92,8 @@ private:
     bool m_started;
 };
 
-void OverviewWriter::writeItem(const tstarter &item, const tstartplanning &guide)
+// A linked guide's items follow the item, before its children.
+WalkStep OverviewWriter::writeItem(const tstarter &item, const tstartplanning &guide)
 {
     addParagraph(item.caption, captionStyle);
     if (m_options.comments && item.comment)
@@ -99,18 +102,15 @@ void OverviewWriter::writeItem(const tstarter &item, const tstartplanning &guide
         addParagraph(kindLine, plainStyle);
     if (m_options.onTopTexts)
         writeOnTopFile(item, guide);
-    if (item.kind == kindGuide) {
-        if (item.linkedGuide.isEmpty())
-            return;
-        const QString path = resolveStoredName(item.linkedGuide, guide.folder);
-        if (m_options.linkedGuides && !path.isEmpty() && QFileInfo(path).isFile()) {
-            addParagraph(expandFileName(item.linkedGuide, guide.folder).toUpper(), plainStyle);
-            if (const auto linked = m_linked.enterLinked(item, guide))
-                writeGuide(*linked);
-        }
-    }
-    for (const auto &child : item.children)
-        writeItem(*child, guide);
+    if (item.kind != kindGuide)
+        return {};
+    if (item.linkedGuide.isEmpty())
+        return {false, nullptr};
+    const QString path = resolveStoredName(item.linkedGuide, guide.folder);
+    if (!m_options.linkedGuides || path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    addParagraph(expandFileName(item.linkedGuide, guide.folder).toUpper(), plainStyle);
+    return {true, m_linked.enterLinked(item, guide)};
 }
 
 void OverviewWriter::writeOnTopFile(const tstarter &item, const tstartplanning &guide)

@@ -6,9 +6,19 @@ namespace Lesloper {
 
 class tstartplanning;
 
-// Marks every existing file that the guide's own items name as read-only, or makes each writable again.
-// Linked guides, the guide file, extra programs and mind-map files keep their permissions; web addresses
-// and network names are passed over. Returns the files whose permissions could not be changed.
-QStringList setFilesReadOnly(const tstartplanning &guide, bool readOnly);
+// The existing files that the guide's own items name, by their real paths (links resolved), each once:
+// those in the guide's folder and those outside it. Linked guides, the guide file, extra programs and
+// mind-map files are not among them; web addresses and network names are passed over.
+struct ReadOnlyTargets
+{
+    QStringList inside;
+    QStringList outside;
+};
+
+ReadOnlyTargets readOnlyTargets(const tstartplanning &guide);
+
+// Marks each file read-only, or makes each writable again; a link is never followed. Returns the files whose
+// permissions could not be changed.
+QStringList setFilesReadOnly(const QStringList &realPaths, bool readOnly);
 
 } // namespace Lesloper

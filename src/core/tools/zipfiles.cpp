@@ -1,7 +1,9 @@
 #include "tools/zipfiles.h"
 
+#include "document/itemwalk.h"
 #include "document/storedname.h"
 #include "document/tstartplanning.h"
+#include "tools/guidefolder.h"
 #include "tools/storedfile.h"
 
 #include <QDir>
@@ -16,7 +18,7 @@ namespace {
 class ZipFileCollector
 {
 public:
-    explicit ZipFileCollector(const tstartplanning &guide) : m_guide(guide) {}
+    explicit ZipFileCollector(const tstartplanning &guide) : m_guide(guide), m_folder(guide.folder) {}
 
     bool collect(QString *error);
     std::vector<ZipFileEntry> take() { return std::move(m_entries); }
@@ -30,13 +32,18 @@ private:
     bool isListed(const QString &key) const;
 
     const tstartplanning &m_guide;
+    GuideFolder m_folder;
     std::vector<ZipFileEntry> m_entries;
     QString m_error;
 };
 
 bool ZipFileCollector::collect(QString *error)
 {
-    const bool ok = add(QFileInfo(m_guide.filePath).fileName(), m_guide.filePath) && collectItem(*m_guide.root);
+    bool ok = add(QFileInfo(m_guide.filePath).fileName(), m_guide.filePath);
+    walkItems(*m_guide.root, [&](const tstarter &item) {
+        ok = ok && collectItem(item);
+        return ok;
+    });
     if (!ok && error)
         *error = m_error;
     return ok;
@@ -81,8 +88,6 @@ bool ZipFileCollector::collectItem(const tstarter &item)
     default:
         break;
     }
-    for (const auto &child : item.children)
-        ok = ok && collectItem(*child);
     return ok;
 }
 
@@ -120,7 +125,8 @@ bool ZipFileCollector::add(const QString &key, const QString &path)
     std::optional<tbestand> reference = tbestand::fromFile(path, m_guide.filePath, &m_error);
     if (!reference)
         return false;
-    m_entries.push_back({key, QFileInfo(path).absoluteFilePath(), std::move(*reference)});
+    const bool inside = m_folder.holds(GuideFolder::realPath(path));
+    m_entries.push_back({key, QFileInfo(path).absoluteFilePath(), std::move(*reference), inside});
     return true;
 }
 
@@ -132,13 +138,6 @@ std::optional<std::vector<ZipFileEntry>> collectZipFiles(const tstartplanning &g
     if (!collector.collect(error))
         return std::nullopt;
     return collector.take();
-}
-
-bool liesBesideGuide(const tbestand &reference)
-{
-    const QString &folder = reference.refFolder;
-    return !folder.contains(QLatin1String("..")) && !folder.contains(QLatin1String("//")) &&
-           !folder.contains(QLatin1String("\\\\")) && !folder.contains(QLatin1Char(':'));
 }
 
 QString zipArchivePath(const QString &guideFilePath)

@@ -11,13 +11,15 @@ namespace Lesloper {
 
 class tstartplanning;
 
-// One file the zip command offers: the name as the guide stores it (the key), the local file it names, and
-// its reference against the guide (name, relative folder, date, size).
+// One file the zip command offers: the name as the guide stores it (the key), the local file it names, its
+// reference against the guide (name, relative folder, date, size), and whether its real path (links
+// resolved) lies in the guide's folder or below it; only those are ticked at first.
 struct ZipFileEntry
 {
     QString key;
     QString sourcePath;
     tbestand reference;
+    bool insideFolder = false;
 };
 
 // The guide file first, then the files its items name, depth first, in the fields' order per kind. A file
@@ -26,9 +28,6 @@ struct ZipFileEntry
 // taken as they are (graphIniFile, mapFile, mapOnTopFile) must exist: when one does not, or a file cannot be
 // read, nothing is listed and *error names it.
 std::optional<std::vector<ZipFileEntry>> collectZipFiles(const tstartplanning &guide, QString *error);
-
-// True when the file lies in the guide's folder or below it; only those are ticked at first.
-bool liesBesideGuide(const tbestand &reference);
 
 // The archive beside the guide: its file name with ".zip" for the extension, in lower case, which is the
 // name the web update asks the server for. The folder keeps its letter case, as it exists on disk.

@@ -1,6 +1,9 @@
 #include "tools/zipwriter.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <zip.h>
@@ -46,10 +49,30 @@ bool addMember(zip_t *archive, const ArchiveMember &member, QString *reason)
     return true;
 }
 
+// A temporary archive that has not been written to for this long before a zip starts belongs to no running zip.
+constexpr qint64 staleAfterSeconds = 60;
+
+// libzip writes the new archive to "NAME.zip.XXXXXX" beside the old one; a zip that was killed leaves that file
+// behind for good, however large. Links and files of other names are never touched.
+void removeStaleTemporaryArchives(const QString &archivePath, const QDateTime &started)
+{
+    const QFileInfo archive(archivePath);
+    const QRegularExpression temporaryName(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(archive.fileName())));
+    const QDateTime staleBefore = started.addSecs(-staleAfterSeconds);
+    const QFileInfoList entries =
+        archive.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        if (temporaryName.match(entry.fileName()).hasMatch() && entry.lastModified() < staleBefore)
+            QFile::remove(entry.filePath());
+    }
+}
+
 } // namespace
 
 ZipWriteResult writeZipArchive(const QString &archivePath, const std::vector<ArchiveMember> &members)
 {
+    removeStaleTemporaryArchives(archivePath, QDateTime::currentDateTime());
     ZipWriteResult result;
     int errorCode = 0;
     zip_t *archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE, &errorCode);

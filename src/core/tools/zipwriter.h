@@ -23,7 +23,8 @@ struct ZipWriteResult
 
 // Adds the files to the archive, replacing entries of the same name and keeping the others; a missing
 // archive is created. The archive is written to a temporary file beside it that replaces it only when every
-// file was packed, so a failure leaves the old archive as it was; the error then names the archive.
+// file was packed, so a failure leaves the old archive as it was; the error then names the archive. Temporary
+// archives that a killed zip left beside this one, not written to for a minute, are removed first.
 ZipWriteResult writeZipArchive(const QString &archivePath, const std::vector<ArchiveMember> &members);
 
 } // namespace Lesloper

@@ -106,12 +106,16 @@ void ItemTreeEditor::maakopdracht(int mode)
         caption = QStringLiteral("Nieuw deel item of item ") + selected->caption;
     else
         mode = 0;
+    tstartplanning *guide = m_host.guide();
+    tstarter *parent = mode == 1 ? selected : selected ? selected->parent : guide->root.get();
+    if (itemLevel(*parent) >= maxItemDepth) {
+        messageBox(nestingLimitText(), QString(), MessageType::Warning, QMessageBox::Ok);
+        return;
+    }
     QString name;
     if (askText(caption, QStringLiteral("Geef naam"), name)) {
         if (selected && m_host.buildPageShown())
             m_panel->commitPendingEdits(*selected);
-        tstartplanning *guide = m_host.guide();
-        tstarter *parent = mode == 1 ? selected : selected ? selected->parent : guide->root.get();
         auto *command =
             new InsertItemCommand(m_model, {parent, static_cast<int>(parent->children.size())}, newItem(*guide, name));
         undoStack()->push(command);
@@ -143,6 +147,10 @@ bool ItemTreeEditor::moveItem(tstarter &item, TreePosition to)
     for (const tstarter *up = to.parent; up; up = up->parent) {
         if (up == &item)
             return false;
+    }
+    if (!fitsBelow(*to.parent, item)) {
+        messageBox(nestingLimitText(), QString(), MessageType::Warning, QMessageBox::Ok);
+        return false;
     }
     const QScopedValueRollback quiet(m_rearranging, true);
     const bool wasCurrent = currentItem() == &item;

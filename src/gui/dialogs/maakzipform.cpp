@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Lesloper {
 
 namespace {
@@ -46,6 +48,11 @@ Tmaakzipform::Tmaakzipform(QWidget *parent) : QDialog(parent)
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(m_label);
+    m_outsideWarning = new QLabel(this);
+    m_outsideWarning->setObjectName(QStringLiteral("OutsideWarning"));
+    m_outsideWarning->setWordWrap(true);
+    m_outsideWarning->hide();
+    layout->addWidget(m_outsideWarning);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("ListView1"));
     m_list->setRootIsDecorated(false);
@@ -81,11 +88,28 @@ void Tmaakzipform::prepare(std::vector<ZipFileEntry> files, const QString &archi
         row->setData(sizeColumn, sortKeyRole, double(reference.refSize));
         row->setTextAlignment(dateColumn, Qt::AlignRight | Qt::AlignVCenter);
         row->setTextAlignment(sizeColumn, Qt::AlignRight | Qt::AlignVCenter);
-        row->setCheckState(nameColumn, liesBesideGuide(reference) ? Qt::Checked : Qt::Unchecked);
+        row->setCheckState(nameColumn, m_files[i].insideFolder ? Qt::Checked : Qt::Unchecked);
     }
     m_list->setSortingEnabled(true);
     m_label->setText(
         QStringLiteral("Het Zip bestand %1 zal worden aangemaakt.").arg(QDir::toNativeSeparators(archivePath)));
+    showOutsideWarning();
+}
+
+// A received guide, or a link in its folder, may name private files of the user: they are never packed
+// unless someone ticks them knowingly.
+void Tmaakzipform::showOutsideWarning()
+{
+    const auto outside =
+        std::count_if(m_files.begin(), m_files.end(), [](const ZipFileEntry &file) { return !file.insideFolder; });
+    const QString count = outside == 1
+                              ? QStringLiteral("Let op: 1 bestand staat buiten de map van de lesloper en is niet "
+                                               "aangevinkt.")
+                              : QStringLiteral("Let op: %1 bestanden staan buiten de map van de lesloper en zijn niet "
+                                               "aangevinkt.")
+                                    .arg(outside);
+    m_outsideWarning->setText(count + QStringLiteral(" Vink ze alleen aan als u ze echt wilt meesturen."));
+    m_outsideWarning->setVisible(outside > 0);
 }
 
 std::vector<ArchiveMember> Tmaakzipform::tickedMembers() const

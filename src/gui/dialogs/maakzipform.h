@@ -22,7 +22,8 @@ class Tmaakzipform : public QDialog
 public:
     explicit Tmaakzipform(QWidget *parent = nullptr);
 
-    // Fills the rows and the label. Files in the guide's folder or below it are ticked.
+    // Fills the rows and the labels. Files whose real path lies in the guide's folder or below it are ticked;
+    // when others are listed, a warning line says how many lie outside.
     void prepare(std::vector<ZipFileEntry> files, const QString &archivePath, const QString &guideFolder);
     // The files of the ticked rows, in the order the rows are shown.
     std::vector<ArchiveMember> tickedMembers() const;
@@ -30,9 +31,11 @@ public:
     QTreeWidget *ListView1() const { return m_list; }
 
 private:
+    void showOutsideWarning();
     void OKBtnClick();
 
     QLabel *m_label;
+    QLabel *m_outsideWarning;
     QTreeWidget *m_list;
     std::vector<ZipFileEntry> m_files;
     QString m_archivePath;

@@ -1,14 +1,17 @@
 #include "mainwindow/commentsundo.h"
 
+#include "document/itemwalk.h"
+
 namespace Lesloper {
 
 namespace {
 
-void collect(tstarter &item, std::vector<CommentState> &states)
+void collect(tstarter &root, std::vector<CommentState> &states)
 {
-    states.push_back({&item, item.comment, item.commentIsRtf});
-    for (const auto &child : item.children)
-        collect(*child, states);
+    walkItems(root, [&states](tstarter &item) {
+        states.push_back({&item, item.comment, item.commentIsRtf});
+        return true;
+    });
 }
 
 } // namespace

@@ -19,6 +19,28 @@
 
 namespace Lesloper {
 
+namespace {
+
+// A guide received from elsewhere may name any file of the user; its own folder is changed without asking,
+// files outside it only after one question that lists them.
+bool changeOutsideFilesToo(const QStringList &outside)
+{
+    if (outside.isEmpty())
+        return false;
+    constexpr qsizetype shown = 20;
+    QString text = outside.size() == 1
+                       ? QStringLiteral("1 bestand staat buiten de map van de lesloper. Ook dat aanpassen?")
+                       : QStringLiteral("%1 bestanden staan buiten de map van de lesloper. Ook die aanpassen?")
+                             .arg(outside.size());
+    text += QStringLiteral("\n\n") + outside.mid(0, shown).join(QLatin1Char('\n'));
+    if (outside.size() > shown)
+        text += QStringLiteral("\n... en nog %1").arg(outside.size() - shown);
+    return messageBox(text, QString(), MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+} // namespace
+
 GuideToolCommands::GuideToolCommands(TstarterForm &form, Notifier &notifier, Context context)
     : QObject(&form), m_form(form), m_notifier(notifier), m_context(std::move(context))
 {
@@ -53,8 +75,10 @@ void GuideToolCommands::OverzichtmakenClick()
 
 void GuideToolCommands::Readonly1Click(bool readOnly)
 {
+    const ReadOnlyTargets targets = readOnlyTargets(m_form.currentGuide());
+    const bool outsideToo = changeOutsideFilesToo(targets.outside);
     // Files whose permissions cannot be changed are passed over, as authors have always had it.
-    setFilesReadOnly(m_form.currentGuide(), readOnly);
+    setFilesReadOnly(targets.inside + (outsideToo ? targets.outside : QStringList()), readOnly);
     messageBox(QStringLiteral("Klaar"), QString(), MessageType::Custom, QMessageBox::Ok);
 }
 
@@ -65,9 +89,12 @@ void GuideToolCommands::Aanpassenfontenachtergrond1Click()
     if (dialog.exec() == QDialog::Accepted) {
         const AdjustSettings settings = dialog.settings();
         tstartplanning &guide = m_form.currentGuide();
+        const GuideLoadOptions loadOptions{m_form.settings().defaultStoreRelative};
+        const OutsideFiles outside = changeOutsideFilesToo(outsideAdjustedFiles(guide, settings, loadOptions))
+                                         ? OutsideFiles::Change
+                                         : OutsideFiles::Leave;
         std::vector<CommentState> before = commentsOf(*guide.root);
-        const AdjustResult result =
-            adjustGuideTexts(guide, settings, m_notifier, {m_form.settings().defaultStoreRelative});
+        const AdjustResult result = adjustGuideTexts(guide, settings, m_notifier, loadOptions, outside);
         m_context.history->activeStack()->push(
             new ReplaceCommentsCommand(QStringLiteral("Aanpassen font en achtergrond"), std::move(before),
                                        [this] { m_form.display().toonstarter(); }));

@@ -7,6 +7,7 @@
 #include <QTreeView>
 
 #include <functional>
+#include <vector>
 
 namespace Lesloper {
 
@@ -17,14 +18,20 @@ GuideModel *guideModel(const QTreeView &view)
     return qobject_cast<GuideModel *>(view.model());
 }
 
-// Depth-first over every index of the model, collapsed branches included.
-void forEachIndex(const GuideModel &model, const std::function<void(const QModelIndex &)> &visit,
-                  const QModelIndex &parent = QModelIndex())
+// Depth-first over every index of the model, collapsed branches included, each before its children.
+void forEachIndex(const GuideModel &model, const std::function<void(const QModelIndex &)> &visit)
 {
-    for (int row = 0; row < model.rowCount(parent); ++row) {
-        const QModelIndex index = model.index(row, 0, parent);
+    std::vector<QModelIndex> pending;
+    const auto pushChildren = [&](const QModelIndex &parent) {
+        for (int row = model.rowCount(parent) - 1; row >= 0; --row)
+            pending.push_back(model.index(row, 0, parent));
+    };
+    pushChildren(QModelIndex());
+    while (!pending.empty()) {
+        const QModelIndex index = pending.back();
+        pending.pop_back();
         visit(index);
-        forEachIndex(model, visit, index);
+        pushChildren(index);
     }
 }
 

@@ -37,7 +37,7 @@ QModelIndex GuideModel::indexOf(const tstarter *item) const
 tstarter *GuideModel::insertItem(const QModelIndex &parent, int row, std::unique_ptr<tstarter> item)
 {
     tstarter *owner = parentItem(parent);
-    if (!owner)
+    if (!owner || !fitsBelow(*owner, *item))
         return nullptr;
     row = std::clamp(row, 0, static_cast<int>(owner->children.size()));
     beginInsertRows(parent, row, row);
@@ -67,6 +67,8 @@ bool GuideModel::moveItem(const QModelIndex &index, const QModelIndex &newParent
         if (up == item)
             return false; // an item cannot become its own descendant
     }
+    if (!fitsBelow(*target, *item))
+        return false;
     newRow = std::clamp(newRow, 0, static_cast<int>(target->children.size()));
     if (!beginMoveRows(index.parent(), index.row(), index.row(), newParent, newRow))
         return false;

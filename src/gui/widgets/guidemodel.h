@@ -14,7 +14,8 @@ class tstartplanning;
 // list TreeView2) show it, so a change made through it reaches both views and their selections.
 // The guide owns its items; the model only points into the tree. Every structural change must go through
 // the mutation functions below (insertItem, moveItem, removeItem, setCaption, setField), never straight
-// into tstarter::children, or the views would hold stale indexes.
+// into tstarter::children, or the views would hold stale indexes. insertItem (giving nullptr) and moveItem
+// (giving false) change nothing when the tree would nest deeper than maxItemDepth.
 class GuideModel : public QAbstractItemModel
 {
     Q_OBJECT

@@ -114,6 +114,13 @@ void TestIniFile::setValueKeepsTheRest_data()
     QTest::newRow("utf-16 big-endian, new key")
         << utf16(u"[LESLOPER]\r\nGC=a\r\n"_s, false) << QStringLiteral("TELLIX") << QStringLiteral("t")
         << utf16(u"[LESLOPER]\r\nGC=a\r\nTELLIX=t\r\n"_s, false);
+    // The second mark is kept, and a swapped one after the first is text, not a change of byte order.
+    QTest::newRow("utf-16, two byte-order marks")
+        << QByteArray("\xFF\xFE") + utf16(u"[LESLOPER]\r\nGC=a\r\n"_s, true) << QStringLiteral("GC")
+        << QStringLiteral("x") << QByteArray("\xFF\xFE") + utf16(u"[LESLOPER]\r\nGC=x\r\n"_s, true);
+    QTest::newRow("utf-16, swapped mark after the first")
+        << utf16(u"\uFFFE[L]\r\n"_s, false) << QStringLiteral("GC") << QStringLiteral("x")
+        << utf16(u"\uFFFE[L]\r\n[LESLOPER]\r\nGC=x\r\n"_s, false);
     QTest::newRow("only CR line ends") << QByteArray("[LESLOPER]\rGC=a\r[Z]\rz=1\r") << QStringLiteral("TELLIX")
                                        << QStringLiteral("t") << QByteArray("[LESLOPER]\rGC=a\rTELLIX=t\r[Z]\rz=1\r");
     QTest::newRow("line break in value cannot add lines")

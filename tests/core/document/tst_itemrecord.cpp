@@ -1,11 +1,16 @@
+#include "document/guidefile.h"
+#include "document/guidewriter.h"
 #include "document/itemrecord.h"
 #include "document/streamreader.h"
 #include "document/streamwriter.h"
+#include "document/tstartplanning.h"
 #include "util/guidebytes.h"
 #include "util/recordingnotifier.h"
 #include "util/testmain.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -29,6 +34,8 @@ private Q_SLOTS:
     void nestingLimit_data();
     void nestingLimit();
     void childCountThatCannotFit();
+    void writerKeepsTheLimit_data();
+    void writerKeepsTheLimit();
 };
 
 namespace {
@@ -308,6 +315,49 @@ void TestItemRecord::childCountThatCannotFit()
     QVERIFY(!readItem(in, 38, notifier));
     QVERIFY(in.hasError());
     QVERIFY(notifier.isEmpty());
+}
+
+// What the writer makes, the reader takes back: a tree at the limit is written and read back whole, a deeper
+// one is not written at all (saving names the limit and leaves the file alone). A tree far too deep for any
+// recursion is measured, refused and destroyed without exhausting the stack.
+void TestItemRecord::writerKeepsTheLimit_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::newRow("at the limit") << maxItemDepth;
+    QTest::newRow("one deeper") << maxItemDepth + 1;
+    QTest::newRow("far too deep") << 200000;
+}
+
+void TestItemRecord::writerKeepsTheLimit()
+{
+    QFETCH(int, depth);
+    QTemporaryDir dir;
+    auto guide = defaultNewGuide();
+    guide->filePath = dir.filePath(QStringLiteral("diep.lsr"));
+    tstarter *deepest = guide->root.get();
+    for (int level = 1; level < depth; ++level)
+        deepest = deepest->addChild(std::make_unique<tstarter>());
+    QCOMPARE(subtreeDepth(*guide->root), depth);
+    QCOMPARE(itemLevel(*deepest), depth);
+
+    RecordingNotifier notifier;
+    QString error;
+    const bool fits = depth <= maxItemDepth;
+    QCOMPARE(saveGuide(*guide, notifier, &error), fits);
+    if (!fits) {
+        QCOMPARE(error, QStringLiteral("Het bestand \"%1\" kan niet worden opgeslagen. Items kunnen niet dieper dan "
+                                       "999 niveaus genest worden.")
+                            .arg(guide->filePath));
+        QVERIFY(!QFile::exists(guide->filePath));
+        QBuffer device;
+        device.open(QIODevice::WriteOnly);
+        QVERIFY(!writeGuide(device, *guide));
+        QCOMPARE(device.size(), 0);
+        return;
+    }
+    const GuideLoadResult loaded = loadGuide(guide->filePath, notifier);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QCOMPARE(subtreeDepth(*loaded.guide->root), depth);
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestItemRecord)

@@ -5,6 +5,8 @@
 #include "util/testmain.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,12 +20,18 @@ class TestDesktopEntry : public QObject
 {
     Q_OBJECT
 
+private:
+    static void launchThroughGio(const QString &exec, const QStringList &arguments);
+
 private Q_SLOTS:
     void stringValue_data();
     void stringValue();
     void execArgument_data();
     void execArgument();
     void fieldCodeStaysOutsideQuotes();
+    void programWithPercentStarts();
+    void valuesAnEntryCannotHold_data();
+    void valuesAnEntryCannotHold();
 };
 
 void TestDesktopEntry::stringValue_data()
@@ -73,6 +81,12 @@ void TestDesktopEntry::execArgument()
     const QString exec = desktopEntryExec({recorder, argument});
     QCOMPARE(exec, recorder + u' ' + expected);
 
+    launchThroughGio(exec, {argument});
+}
+
+// Writes an entry with the Exec value, checks it, starts it through GLib and compares what the recorder got.
+void TestDesktopEntry::launchThroughGio(const QString &exec, const QStringList &arguments)
+{
     QTemporaryDir folder;
     const QString entry = folder.filePath(u"start.desktop"_s);
     QVERIFY(writeFileBytes(entry, "[Desktop Entry]\nType=Application\nName=Start\nExec=" + exec.toUtf8() + '\n'));
@@ -86,7 +100,7 @@ void TestDesktopEntry::execArgument()
         QSKIP("gio is not installed");
     gio.start(u"gio"_s, {u"launch"_s, entry});
     QVERIFY(gio.waitForFinished(30000));
-    QCOMPARE(waitForRecordedArguments(folder.path()), (QStringList{QDir(folder.path()).canonicalPath(), argument}));
+    QCOMPARE(waitForRecordedArguments(folder.path()), QStringList{QDir(folder.path()).canonicalPath()} + arguments);
 }
 
 void TestDesktopEntry::fieldCodeStaysOutsideQuotes()
@@ -94,6 +108,38 @@ void TestDesktopEntry::fieldCodeStaysOutsideQuotes()
     QCOMPARE(desktopEntryExec({u"/usr/bin/wine"_s, u"/home/juf/.wine/drive_c/Tellix/TELLIX.EXE"_s}, u"%f"_s),
              u"/usr/bin/wine /home/juf/.wine/drive_c/Tellix/TELLIX.EXE %f"_s);
     QCOMPARE(desktopEntryExec({u"/opt/Les loper/lesloper"_s}, u"%f"_s), u"\"/opt/Les loper/lesloper\" %f"_s);
+}
+
+// GLib looks for the program as written, "%%" and all, so such a program starts through env.
+void TestDesktopEntry::programWithPercentStarts()
+{
+    QTemporaryDir programs;
+    const QString program = programs.filePath(u"100% zeker/recorder"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+    QVERIFY(QFile::copy(QStringLiteral(ARGRECORDER), program));
+    const QString exec = desktopEntryExec({program, u"a%b"_s});
+    QCOMPARE(exec, u"env \"%1\" a%%b"_s.arg(QString(program).replace(u'%', u"%%"_s)));
+    launchThroughGio(exec, {u"a%b"_s});
+}
+
+void TestDesktopEntry::valuesAnEntryCannotHold_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("canHold");
+    QTest::newRow("newline, tab, return are escaped") << u"a\nb\tc\rd"_s << true;
+    QTest::newRow("not ASCII") << u"Wereldoriëntatie"_s << true;
+    QTest::newRow("escape") << u"a\x1b[2Jb"_s << false;
+    QTest::newRow("delete") << u"a\x7f"_s << false;
+    QTest::newRow("nul") << QString(QChar(0)) << false;
+    QTest::newRow("C1 control") << u"a\u009b"_s << false;
+    QTest::newRow("replacement character") << u"a\uFFFD"_s << false;
+}
+
+void TestDesktopEntry::valuesAnEntryCannotHold()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, canHold);
+    QCOMPARE(desktopEntryCanHold(value), canHold);
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestDesktopEntry)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Lesloper;
@@ -27,6 +28,9 @@ private Q_SLOTS:
     void associationsCoverInstalledProgramsOnly();
     void userDefaultsStay();
     void failureStopsAtTheFileItNames();
+    void namesNoLauncherCanHold_data();
+    void namesNoLauncherCanHold();
+    void guidesOfOneNameKeepTheirOwnLauncher();
 
 private:
     // The MIME type the desktop gives the file, or an empty text without gio.
@@ -182,6 +186,48 @@ void TestDesktopIntegration::failureStopsAtTheFileItNames()
                  qPrintable(result.files.failure));
         QCOMPARE(result.files.writtenFiles.size(), 4); // the guide type is registered
     }
+}
+
+void TestDesktopIntegration::namesNoLauncherCanHold_data()
+{
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("shown"); // in the message
+    QTest::newRow("escape") << u"/les/week\x1b[31m.lsr"_s << u"/les/week?[31m.lsr"_s;
+    QTest::newRow("delete") << u"/les/week\x7f.lsr"_s << u"/les/week?.lsr"_s;
+    QTest::newRow("C1 control") << u"/les/week\u0085.lsr"_s << u"/les/week?.lsr"_s;
+    QTest::newRow("bytes that were not UTF-8") << u"/les/week\uFFFD.lsr"_s << u"/les/week\uFFFD.lsr"_s;
+}
+
+// The entry has no way to write these; the guide type is registered, the launcher is refused by name.
+void TestDesktopIntegration::namesNoLauncherCanHold()
+{
+    QFETCH(QString, guide);
+    QFETCH(QString, shown);
+    TemporaryDesktopFolders folders;
+    RecordingPlatform platform;
+    const ShortcutResult result = makeGuideShortcut(guide, program(), platform);
+    QCOMPARE(result.outcome, ShortcutOutcome::NoShortcut);
+    QCOMPARE(result.files.failure, u"Voor %1 kan geen snelkoppeling worden gemaakt: de naam bevat tekens die een "
+                                   u"snelkoppeling niet kan bewaren. Geef het bestand een andere naam."_s.arg(shown));
+    QCOMPARE(QDir(folders.desktopFile(QString())).entryList(QDir::Files), QStringList());
+}
+
+void TestDesktopIntegration::guidesOfOneNameKeepTheirOwnLauncher()
+{
+    TemporaryDesktopFolders folders;
+    RecordingPlatform platform;
+    for (const QString &guide : {u"/a/week.lsr"_s, u"/b/week.lsr"_s, u"/a/week.lsr"_s, u"/c/week.lsr"_s})
+        QCOMPARE(makeGuideShortcut(guide, program(), platform).outcome, ShortcutOutcome::Made);
+    const auto launcherOf = [&](const QString &name) {
+        const QString text = QString::fromUtf8(readFileBytes(folders.desktopFile(name)));
+        return text.section(u"Exec="_s, 1).section(u'\n', 0, 0).section(u' ', 1);
+    };
+    QCOMPARE(QDir(folders.desktopFile(QString())).entryList(QDir::Files, QDir::Name),
+             (QStringList{u"week (2).desktop"_s, u"week (3).desktop"_s, u"week.desktop"_s}));
+    QCOMPARE(launcherOf(u"week.desktop"_s), u"/a/week.lsr"_s);
+    QCOMPARE(launcherOf(u"week (2).desktop"_s), u"/b/week.lsr"_s);
+    QCOMPARE(launcherOf(u"week (3).desktop"_s), u"/c/week.lsr"_s);
+    checkValid(folders.desktopFile(u"week (3).desktop"_s));
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestDesktopIntegration)

@@ -39,6 +39,15 @@ std::unique_ptr<tstartplanning> guideIn(const QString &folder)
     return guide;
 }
 
+// Every file of the guide lies in its folder here.
+QStringList markInside(const tstartplanning &guide, bool readOnly)
+{
+    const ReadOnlyTargets targets = readOnlyTargets(guide);
+    if (!targets.outside.isEmpty())
+        return targets.outside;
+    return setFilesReadOnly(targets.inside, readOnly);
+}
+
 tstarter *addItem(tstarter &parent, int kind, QString tstarter::*field = nullptr, const QString &name = {})
 {
     auto item = std::make_unique<tstarter>();
@@ -89,7 +98,7 @@ void TestReadOnlyFiles::permissions()
     makeFile(u"data.txs"_s, mode_t(before));
     auto guide = guideIn(m_dir.path());
     addItem(*guide->root, kindStatistics, &tstarter::statDataFile, u"data.txs"_s);
-    QCOMPARE(setFilesReadOnly(*guide, readOnly), QStringList());
+    QCOMPARE(markInside(*guide, readOnly), QStringList());
     QCOMPARE(int(modeOf(u"data.txs"_s)), after);
 }
 
@@ -111,7 +120,7 @@ void TestReadOnlyFiles::onlyTheListedFieldsOfThisGuide()
     tstarter *emptyLink = addItem(*guide->root, kindGuide);
     addItem(*emptyLink, kindMedia, &tstarter::mediaFile, u"under-empty-link.txt"_s);
 
-    QCOMPARE(setFilesReadOnly(*guide, true), QStringList());
+    QCOMPARE(markInside(*guide, true), QStringList());
     for (const QString &name :
          {u"ontop.rvf"_s, u"file.txt"_s, u"linked.lsr"_s, u"sub/Kind.TXT"_s, u"under-empty-link.txt"_s})
         QVERIFY2(modeOf(name) == 0444, qPrintable(name));

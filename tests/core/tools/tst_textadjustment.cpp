@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void onTopFilesOfStatisticsAndGraphingOnly();
     void linkedGuidesOnceAndSaved();
     void unwritableFileIsNamedAndKept();
+    void filesOutsideAreListedBeforeAnythingChanges();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes) const;
@@ -201,6 +203,37 @@ void TestTextAdjustment::unwritableFileIsNamedAndKept()
     QCOMPARE(result.failedFiles, QStringList{path});
     QVERIFY(result.message().contains(path));
     QCOMPARE(readFile(u"kapot.rvf"_s), damaged);
+}
+
+// The window's question: the on-top file and the linked guide outside the folder are listed, each once, by their
+// real paths; the guide linked back to is not; nothing on disk changes. Adjusting without leave keeps them.
+void TestTextAdjustment::filesOutsideAreListedBeforeAnythingChanges()
+{
+    const QString outsideText = writeFile(u"elders/ontop.rvf"_s, rvfWithText(u"Elders"_s));
+    auto linked = guideAt(m_dir.filePath(u"elders/ander.lsr"_s));
+    addItem(*linked->root, *linked, kindGuide)->linkedGuide = u"../les/gids.lsr"_s;
+    auto guide = guideAt(m_dir.filePath(u"les/gids.lsr"_s));
+    for (const QString &name : {u"../elders/ontop.rvf"_s, u"..\\ELDERS\\ontop.rvf"_s})
+        addItem(*guide->root, *guide, kindStatistics)->statOnTopFile = name;
+    addItem(*guide->root, *guide, kindGuide)->linkedGuide = u"../elders/ander.lsr"_s;
+    RecordingNotifier notifier;
+    QString error;
+    QVERIFY(QDir().mkpath(m_dir.filePath(u"les"_s)));
+    QVERIFY(saveGuide(*linked, notifier, &error) && saveGuide(*guide, notifier, &error));
+    const QByteArray textBefore = readFile(u"elders/ontop.rvf"_s);
+    const QByteArray linkedBefore = readFile(u"elders/ander.lsr"_s);
+
+    AdjustSettings settings = fontAndBackground();
+    settings.doLinkedGuides = true;
+    const QStringList expected{QFileInfo(outsideText).canonicalFilePath(),
+                               QFileInfo(m_dir.filePath(u"elders/ander.lsr"_s)).canonicalFilePath()};
+    QCOMPARE(outsideAdjustedFiles(*guide, settings), expected);
+    QCOMPARE(readFile(u"elders/ontop.rvf"_s), textBefore);
+    const AdjustResult result = adjustGuideTexts(*guide, settings, notifier);
+    QVERIFY(result.ok());
+    QCOMPARE(result.leftOutside, expected);
+    QCOMPARE(readFile(u"elders/ontop.rvf"_s), textBefore);
+    QCOMPARE(readFile(u"elders/ander.lsr"_s), linkedBefore);
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestTextAdjustment)

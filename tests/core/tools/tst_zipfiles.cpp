@@ -8,7 +8,9 @@
 #include "util/testfiles.h"
 #include "util/testmain.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void entryNamesNeverClimbOut();
     void existingArchiveIsUpdated();
     void failedZipLeavesOldArchive();
+    void staleTemporaryArchivesAreRemoved();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -157,9 +160,9 @@ void TestZipFiles::tickedOnlyBesideTheGuide()
     QVERIFY2(files && files->size() == 3, qPrintable(error));
     QCOMPARE(files->at(1).reference.refFolder, u"sub/"_s);
     QCOMPARE(files->at(1).reference.refSize, 9);
-    QVERIFY(liesBesideGuide(files->at(0).reference));
-    QVERIFY(liesBesideGuide(files->at(1).reference));
-    QVERIFY(!liesBesideGuide(files->at(2).reference));
+    QVERIFY(files->at(0).insideFolder);
+    QVERIFY(files->at(1).insideFolder);
+    QVERIFY(!files->at(2).insideFolder);
 }
 
 void TestZipFiles::archivePath_data()
@@ -210,6 +213,31 @@ void TestZipFiles::failedZipLeavesOldArchive()
     QVERIFY2(result.error.contains(archive), qPrintable(result.error));
     QCOMPARE(readFileBytes(archive), before);
     QCOMPARE(QDir(m_dir.path()).entryList({u"gids.zip*"_s}, QDir::Files | QDir::Hidden), QStringList{u"gids.zip"_s});
+}
+
+// What a killed zip left beside the archive goes at the next zip; a temporary archive still being written, other
+// files and links stay.
+void TestZipFiles::staleTemporaryArchivesAreRemoved()
+{
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-2 * 3600);
+    const auto make = [&](const QString &name, const QDateTime &modified) {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("PK\x03\x04") == 4 && file.flush());
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    make(u"gids.zip.Ab12Cd"_s, longAgo);
+    make(u"gids.zip.Xy34Zw"_s, QDateTime::currentDateTime());
+    make(u"gids.zip.bewaard"_s, longAgo);
+    make(u"ander.zip.Ab12Cd"_s, longAgo);
+    QVERIFY(writeFileBytes(m_outside.filePath(u"doel.zip"_s), "doel"));
+    QVERIFY(QFile::link(m_outside.filePath(u"doel.zip"_s), path(u"gids.zip.Lk56Mn"_s)));
+
+    const ZipWriteResult result = writeZipArchive(path(u"gids.zip"_s), {{path(u"a.txt"_s), u"a.txt"_s}});
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(QDir(m_dir.path()).entryList({u"*.zip*"_s}, QDir::Files | QDir::System, QDir::Name),
+             (QStringList{u"ander.zip.Ab12Cd"_s, u"gids.zip"_s, u"gids.zip.Lk56Mn"_s, u"gids.zip.Xy34Zw"_s,
+                          u"gids.zip.bewaard"_s}));
+    QCOMPARE(readFileBytes(m_outside.filePath(u"doel.zip"_s)), QByteArray("doel"));
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestZipFiles)

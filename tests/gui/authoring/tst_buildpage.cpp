@@ -62,6 +62,7 @@ private Q_SLOTS:
     void moves();
     void newItem_data();
     void newItem();
+    void nestingStopsAtTheLimit();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void deletingTheLastItemLeavesThePagesUnbound();
@@ -229,6 +230,29 @@ void TestBuildPage::newItem()
     QTEST(treeOutline(), "after");
     QCOMPARE(currentCaption(), ok ? QStringLiteral("X") : selected);
     QCOMPARE(m_setup->itemEditor()->pages()->item(), m_setup->treeEditor()->currentItem());
+}
+
+// The tree never grows deeper than a file may nest: neither a new sub item below the deepest level nor a move
+// that would carry a deep branch lower; each says so and changes nothing.
+void TestBuildPage::nestingStopsAtTheLimit()
+{
+    GuideModel *model = m_fixture->model();
+    tstarter *deepest = item(QStringLiteral("B1"));
+    while (itemLevel(*deepest) < maxItemDepth)
+        deepest = model->insertItem(model->indexOf(deepest), 0,
+                                    Lesloper::newItem(m_fixture->form->currentGuide(), QStringLiteral("D")));
+    const QString before = treeOutline();
+    tree()->setCurrentIndex(model->indexOf(deepest));
+    {
+        const auto answered = answer(QMessageBox::Ok);
+        click("BitBtn4");
+        selectInTree(QStringLiteral("B"));
+        click("SpeedButton4");
+    }
+    QCOMPARE(m_asked.size(), 2);
+    for (const MessageBoxRequest &request : m_asked)
+        QCOMPARE(request.text, QStringLiteral("Items kunnen niet dieper dan 999 niveaus genest worden."));
+    QCOMPARE(treeOutline(), before);
 }
 
 void TestBuildPage::deleteAsksFirst_data()

@@ -36,7 +36,7 @@ private:
 
 ZipFileEntry TestMaakzipform::entry(const QString &name, const QString &folder, qint64 size, double date) const
 {
-    return {name, path(folder + name), tbestand{name, folder, date, size}};
+    return {name, path(folder + name), tbestand{name, folder, date, size}, !folder.startsWith(u".."_s)};
 }
 
 void TestMaakzipform::init()
@@ -63,6 +63,12 @@ void TestMaakzipform::rowsAreTickedBesideTheGuide()
     // Sorted by name from the start.
     QCOMPARE(rows,
              (QStringList{u"a.txt|../elders/|1000|-"_s, u"b.txt|sub/|20|x"_s, u"c.txt||5|x"_s, u"gids.lsr||300|x"_s}));
+    const auto *warning = m_form->findChild<QLabel *>(u"OutsideWarning"_s);
+    QVERIFY(!warning->isHidden());
+    QCOMPARE(warning->text(), u"Let op: 1 bestand staat buiten de map van de lesloper en is niet aangevinkt. Vink ze "
+                              u"alleen aan als u ze echt wilt meesturen."_s);
+    m_form->prepare({entry(u"gids.lsr"_s, {}, 300, 45000.5)}, path(u"gids.zip"_s), m_dir.path() + u'/');
+    QVERIFY(warning->isHidden());
 }
 
 void TestMaakzipform::sortingKeepsTicksWithTheirFiles_data()

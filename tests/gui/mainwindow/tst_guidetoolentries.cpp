@@ -8,12 +8,15 @@
 #include "util/desktopfolders.h"
 #include "util/formfixture.h"
 #include "util/nextdialog.h"
+#include "util/testfiles.h"
 #include "util/testmain.h"
+#include "widgets/messagebox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 using namespace Lesloper;
@@ -28,24 +31,29 @@ private Q_SLOTS:
     void checkShowsTheResultsWindow();
     void cleanCheckIsAnnouncedOnlyByTheCheckEntries();
     void readOnlyEndsWithKlaar();
+    void readOnlyAsksOnceAboutFilesOutside_data();
+    void readOnlyAsksOnceAboutFilesOutside();
     void adjustmentIsOneUndoableStep();
     void shortcutEntries_data();
     void shortcutEntries();
     void associationsTickRegistersTheFileTypes();
 
 private:
-    AuthoringSetup *startWith(FormFixture &fixture, const QString &mediaFile, const QByteArray &comment = {});
+    AuthoringSetup *startWith(FormFixture &fixture, const QStringList &mediaFiles, const QByteArray &comment = {});
 };
 
-AuthoringSetup *TestGuideToolEntries::startWith(FormFixture &fixture, const QString &mediaFile,
+// One sound item per file; the first carries the comment.
+AuthoringSetup *TestGuideToolEntries::startWith(FormFixture &fixture, const QStringList &mediaFiles,
                                                 const QByteArray &comment)
 {
     const QString path = fixture.writeGuide(u"gids.lsr"_s, [&](tstartplanning &guide) {
-        tstarter *item = guide.root->addChild(newItem(guide, u"Geluid"_s));
-        item->kind = kindMedia;
-        item->mediaFile = mediaFile;
+        for (const QString &mediaFile : mediaFiles) {
+            tstarter *item = guide.root->addChild(newItem(guide, u"Geluid"_s));
+            item->kind = kindMedia;
+            item->mediaFile = mediaFile;
+        }
         if (!comment.isEmpty())
-            item->comment = comment;
+            guide.root->children.front()->comment = comment;
     });
     fixture.start({u"ZANDOR"_s, path});
     auto *setup = new AuthoringSetup(*fixture.form, fixture.platform, fixture.notifier);
@@ -56,7 +64,7 @@ AuthoringSetup *TestGuideToolEntries::startWith(FormFixture &fixture, const QStr
 void TestGuideToolEntries::checkShowsTheResultsWindow()
 {
     FormFixture fixture;
-    AuthoringSetup *setup = startWith(fixture, u"weg.wav"_s);
+    AuthoringSetup *setup = startWith(fixture, {u"weg.wav"_s});
     QStringList shown;
     answerNextDialog<TForm5>([&shown](TForm5 &window) {
         shown = window.Memo1()->toPlainText().split(u'\n');
@@ -71,7 +79,7 @@ void TestGuideToolEntries::checkShowsTheResultsWindow()
 void TestGuideToolEntries::cleanCheckIsAnnouncedOnlyByTheCheckEntries()
 {
     FormFixture fixture;
-    AuthoringSetup *setup = startWith(fixture, u"http://school.nl/geluid.wav"_s);
+    AuthoringSetup *setup = startWith(fixture, {u"http://school.nl/geluid.wav"_s});
     for (const MainAction entry : {MainAction::Test1, MainAction::Test2}) {
         fixture.messages.clear();
         fixture.form->action(entry)->trigger();
@@ -87,7 +95,7 @@ void TestGuideToolEntries::cleanCheckIsAnnouncedOnlyByTheCheckEntries()
 void TestGuideToolEntries::readOnlyEndsWithKlaar()
 {
     FormFixture fixture;
-    startWith(fixture, u"geluid.wav"_s);
+    startWith(fixture, {u"geluid.wav"_s});
     QFile sound(fixture.path(u"geluid.wav"_s));
     QVERIFY(sound.open(QIODevice::WriteOnly));
     sound.close();
@@ -99,13 +107,50 @@ void TestGuideToolEntries::readOnlyEndsWithKlaar()
     QCOMPARE(fixture.messages.last().text, u"Klaar"_s);
 }
 
+void TestGuideToolEntries::readOnlyAsksOnceAboutFilesOutside_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Ja") << true;
+    QTest::newRow("Nee") << false;
+}
+
+// A received guide names two files elsewhere: one question lists them, and only "Ja" changes them.
+void TestGuideToolEntries::readOnlyAsksOnceAboutFilesOutside()
+{
+    QFETCH(bool, yes);
+    FormFixture fixture;
+    QTemporaryDir elsewhere;
+    const QStringList outside{elsewhere.filePath(u"a.wav"_s), elsewhere.filePath(u"b.wav"_s)};
+    for (const QString &file : outside + QStringList{fixture.path(u"geluid.wav"_s)})
+        QVERIFY(writeFileBytes(file, "wav"));
+    startWith(fixture, QStringList{u"geluid.wav"_s} + outside);
+    QList<MessageBoxRequest> asked;
+    const ScopedMessageBoxHandler answer([&](const MessageBoxRequest &request) {
+        asked << request;
+        if (request.type != MessageType::Confirmation)
+            return QMessageBox::Ok;
+        return yes ? QMessageBox::Yes : QMessageBox::No;
+    });
+    fixture.form->action(MainAction::Readonly1)->trigger();
+
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[0].text, u"2 bestanden staan buiten de map van de lesloper. Ook die aanpassen?\n\n"_s +
+                                QFileInfo(outside[0]).canonicalFilePath() + u'\n' +
+                                QFileInfo(outside[1]).canonicalFilePath());
+    QCOMPARE(asked[1].text, u"Klaar"_s);
+    const auto writable = [](const QString &file) { return bool(QFileInfo(file).permissions() & QFile::WriteOwner); };
+    QVERIFY(!writable(fixture.path(u"geluid.wav"_s)));
+    QCOMPARE(writable(outside[0]), !yes);
+    QCOMPARE(writable(outside[1]), !yes);
+}
+
 void TestGuideToolEntries::adjustmentIsOneUndoableStep()
 {
     QTextDocument text;
     text.setPlainText(u"Uitleg"_s);
     const QByteArray comment = writeRvf(text);
     FormFixture fixture;
-    AuthoringSetup *setup = startWith(fixture, u"geluid.wav"_s, comment);
+    AuthoringSetup *setup = startWith(fixture, {u"geluid.wav"_s}, comment);
     QUndoStack *history = setup->treeEditor()->undoStack();
     const int steps = history->count();
 
@@ -142,7 +187,7 @@ void TestGuideToolEntries::shortcutEntries()
     QFETCH(MessageType, type);
     TemporaryDesktopFolders folders;
     FormFixture fixture;
-    startWith(fixture, u"geluid.wav"_s);
+    startWith(fixture, {u"geluid.wav"_s});
     if (!saved) // as "Nieuw" leaves it
         fixture.form->currentGuide().filePath.clear();
     for (const MainAction entry : {MainAction::Snelkoppelingmaken1, MainAction::Snelkoppelingmaken2}) {
@@ -160,7 +205,7 @@ void TestGuideToolEntries::associationsTickRegistersTheFileTypes()
 {
     TemporaryDesktopFolders folders;
     FormFixture fixture;
-    startWith(fixture, u"geluid.wav"_s);
+    startWith(fixture, {u"geluid.wav"_s});
     answerNextDialog<TForm3>([](TForm3 &dialog) {
         dialog.associationsBox()->setChecked(true);
         dialog.accept();
