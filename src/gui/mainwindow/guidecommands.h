@@ -40,7 +40,6 @@ private:
     bool save(std::size_t level);
     bool saveAs(std::size_t level);
     bool showSaveOutcome(std::size_t level, const GuideFileResult &result);
-    void showOpenedGuide();
     void fillRecentMenu();
 
     FormParts m_parts;
