@@ -51,10 +51,8 @@ public:
     void toonkop();
     void toonklok();
     void FormResize();
-    // toonstarter shows TreeView1's item in the build page's editor; toonstarter2 TreeView2's in the student view.
+    // Shows TreeView1's item in the build page's editor.
     void toonstarter();
-    void toonstarter2();
-    void fitListBackground();
     void paintagain();
     // afsluitenstarter commits build-page edits to TreeView1's item; afsluitenstarter2 column sizes to TreeView2's.
     void afsluitenstarter();
@@ -63,7 +61,6 @@ public:
     // The window's title: the guide's name, in author mode with room for the unsaved-changes mark.
     void showTitle();
     void rebuildStudentList();
-    void selectFirstRow(QTreeView &view);
     // "Reset posities", one step of the current guide's history once the authoring part has given one.
     void Origineleposities1Click();
     void setHistory(QUndoGroup *history) { m_history = history; }
@@ -75,6 +72,10 @@ public:
 private:
     tstartplanning &currentGuide() const;
     void showOpenedGuide();
+    // Shows TreeView2's item in the student view.
+    void toonstarter2();
+    void fitListBackground();
+    void selectFirstRow(QTreeView &view);
     void selectReturnItem();
     void showBuildPage();
     void showTestPage();
