@@ -147,11 +147,7 @@ int main(int argc, char *argv[])
         QDir().mkpath(target);
     };
     compare(
-        "unpack", runs, emptyTarget,
-        [&] {
-            QString error;
-            return unpackArchive(ourArchive, target, &error);
-        },
+        "unpack", runs, emptyTarget, [&] { return unpackArchive(ourArchive, target).ok(); },
         [&] {
             return run(QStringLiteral("unzip"),
                        {QStringLiteral("-o"), QStringLiteral("-qq"), ourArchive, QStringLiteral("-d"), target});

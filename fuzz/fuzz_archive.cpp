@@ -36,14 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (entry.isFolder)
             continue;
         quint64 read = 0;
-        QString readError;
-        Lesloper::readEntry(
-            archive.get(), entry,
-            [&read](const char *, qint64 n) {
-                read += quint64(n);
-                return true;
-            },
-            &readError);
+        Lesloper::readEntry(archive.get(), entry, [&read](const char *, qint64 n) {
+            read += quint64(n);
+            return true;
+        });
         if (read > entry.size)
             std::abort();
     }

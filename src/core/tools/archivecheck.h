@@ -33,6 +33,14 @@ struct ArchiveEntry
     qint64 modified = 0; // seconds since the epoch
 };
 
+// How a step with an archive went.
+struct ArchiveResult
+{
+    QString error; // Dutch, naming the entry at fault; empty when the step succeeded
+
+    bool ok() const { return error.isEmpty(); }
+};
+
 struct ArchiveInspection
 {
     std::vector<ArchiveEntry> entries;
@@ -49,9 +57,9 @@ std::optional<QString> safeEntryName(const QString &stored);
 // entries or methods libzip cannot read, the count and sizes within the limits, no zip bomb.
 ArchiveInspection inspectArchive(zip *archive, const ArchiveLimits &limits);
 
-// Reads one entry's data in pieces into write, which returns false to stop. False with a Dutch message when
-// the data are damaged: a checksum (CRC) that does not match, or more data than the entry declares.
-bool readEntry(zip *archive, const ArchiveEntry &entry, const std::function<bool(const char *, qint64)> &write,
-               QString *error);
+// Reads one entry's data in pieces into write, which returns false to stop. An error when the data are
+// damaged: a checksum (CRC) that does not match, or more data than the entry declares.
+ArchiveResult readEntry(zip *archive, const ArchiveEntry &entry,
+                        const std::function<bool(const char *, qint64)> &write);
 
 } // namespace Lesloper

@@ -55,23 +55,16 @@ StagedArchive::StagedArchive(QString targetFolder) : m_target(QDir::cleanPath(ta
 
 StagedArchive::~StagedArchive() = default;
 
-bool StagedArchive::prepare(QString *error)
+ArchiveResult StagedArchive::prepare()
 {
-    m_staging = StagingFolder::create(m_target, error);
-    return m_staging != nullptr;
+    ArchiveResult result;
+    m_staging = StagingFolder::create(m_target, &result.error);
+    return result;
 }
 
 QString StagedArchive::downloadPath() const
 {
     return m_staging->filePath(downloadName);
-}
-
-QStringList StagedArchive::fileNames() const
-{
-    QStringList names;
-    for (const StagedFile &file : m_files)
-        names << file.entry.name;
-    return names;
 }
 
 QString StagedArchive::stagedFile(const QString &diskName) const
@@ -83,83 +76,70 @@ QString StagedArchive::stagedFile(const QString &diskName) const
     return {};
 }
 
-bool StagedArchive::stage(const QString &archivePath, ArchiveLimits limits, QString *error)
+ArchiveResult StagedArchive::stage(const QString &archivePath, ArchiveLimits limits)
 {
     int code = 0;
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
         zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code), &zip_discard);
-    if (!archive) {
-        *error = cannotOpen(archivePath, code);
-        return false;
-    }
+    if (!archive)
+        return {cannotOpen(archivePath, code)};
     if (const QStorageInfo storage(m_target); storage.isValid())
         limits.freeBytes = quint64(std::max<qint64>(storage.bytesAvailable(), 0));
-    ArchiveInspection inspection = inspectArchive(archive.get(), limits);
-    if (!inspection.ok()) {
-        *error = inspection.error;
-        return false;
-    }
-    if (!findTargets(inspection.entries, error))
-        return false;
+    const ArchiveInspection inspection = inspectArchive(archive.get(), limits);
+    if (!inspection.ok())
+        return {inspection.error};
+    if (ArchiveResult found = findTargets(inspection.entries); !found.ok())
+        return found;
     for (const ArchiveEntry &entry : inspection.entries) {
-        if (!unpack(archive.get(), entry, error))
-            return false;
+        if (ArchiveResult unpacked = unpack(archive.get(), entry); !unpacked.ok())
+            return unpacked;
     }
-    return true;
+    return {};
 }
 
 // Where each file lands is settled before anything is unpacked: finding out halfway through the moves that
 // a file cannot go where it should would leave the guide's folder half updated.
-bool StagedArchive::findTargets(const std::vector<ArchiveEntry> &entries, QString *error)
+ArchiveResult StagedArchive::findTargets(const std::vector<ArchiveEntry> &entries)
 {
     QSet<QString> targets;
     FolderNamesIgnoringCase names;
     for (const ArchiveEntry &entry : entries) {
-        if (StagingFolder::isReservedName(entry.name.section(QLatin1Char('/'), 0, 0))) {
-            *error = QStringLiteral("\"%1\" draagt een naam die de lesloper zelf gebruikt").arg(entry.name);
-            return false;
-        }
+        if (StagingFolder::isReservedName(entry.name.section(QLatin1Char('/'), 0, 0)))
+            return {QStringLiteral("\"%1\" draagt een naam die de lesloper zelf gebruikt").arg(entry.name)};
         if (entry.isFolder)
             continue;
         FolderTarget target = findFolderTarget(m_target, entry.name, names);
-        if (!target.ok()) {
-            *error = targetProblem(entry.name, target, m_target);
-            return false;
-        }
-        if (targets.contains(target.name)) {
-            *error = QStringLiteral("\"%1\" staat meer dan eens in het archief").arg(target.name);
-            return false;
-        }
+        if (!target.ok())
+            return {targetProblem(entry.name, target, m_target)};
+        if (targets.contains(target.name))
+            return {QStringLiteral("\"%1\" staat meer dan eens in het archief").arg(target.name)};
         targets.insert(target.name);
         m_files.push_back({entry, std::move(target)});
     }
-    return true;
+    return {};
 }
 
-bool StagedArchive::unpack(zip_t *archive, const ArchiveEntry &entry, QString *error)
+ArchiveResult StagedArchive::unpack(zip_t *archive, const ArchiveEntry &entry)
 {
     const QString path = m_staging->filePath(unpackedFolder + entry.name);
+    const QString folder = entry.isFolder ? path : QFileInfo(path).path();
+    if (!QDir().mkpath(folder))
+        return {
+            QStringLiteral("\"%1\" kan niet worden uitgepakt: de map ervoor kan niet worden gemaakt").arg(entry.name)};
     if (entry.isFolder)
-        return QDir().mkpath(path);
+        return {};
     QFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).path())) {
-        *error =
-            QStringLiteral("\"%1\" kan niet worden uitgepakt: de map ervoor kan niet worden gemaakt").arg(entry.name);
-        return false;
-    }
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("\"%1\" kan niet worden uitgepakt: %2").arg(entry.name, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return {QStringLiteral("\"%1\" kan niet worden uitgepakt: %2").arg(entry.name, file.errorString())};
     const auto write = [&file](const char *data, qint64 size) { return file.write(data, size) == size; };
-    if (!readEntry(archive, entry, write, error))
-        return false;
+    if (ArchiveResult read = readEntry(archive, entry, write); !read.ok())
+        return read;
     if (entry.modified > 0)
         file.setFileTime(QDateTime::fromSecsSinceEpoch(entry.modified), QFileDevice::FileModificationTime);
-    return true;
+    return {};
 }
 
-bool StagedArchive::commit(const CommitOrder &order, QString *error)
+ArchiveResult StagedArchive::commit(const CommitOrder &order)
 {
     FolderJournal journal;
     QSet<QString> seen;
@@ -176,21 +156,27 @@ bool StagedArchive::commit(const CommitOrder &order, QString *error)
     if (!order.archiveAs.isEmpty() && stagedFile(order.archiveAs).isEmpty()) {
         FolderNamesIgnoringCase names;
         const FolderTarget archive = findFolderTarget(m_target, order.archiveAs, names);
-        if (!archive.ok()) {
-            *error = targetProblem(order.archiveAs, archive, m_target);
-            return false;
-        }
+        if (!archive.ok())
+            return {targetProblem(order.archiveAs, archive, m_target)};
         journal.moves.push_back({downloadName, archive.name, archive.exists});
     }
     if (last)
         journal.moves.push_back(std::move(*last));
-    return journal.moves.empty() || applyFolderMoves(*m_staging, journal, order.checkpoint, error);
+    ArchiveResult result;
+    if (!journal.moves.empty())
+        applyFolderMoves(*m_staging, journal, order.checkpoint, &result.error);
+    return result;
 }
 
-bool unpackArchive(const QString &archivePath, const QString &targetFolder, QString *error)
+ArchiveResult unpackArchive(const QString &archivePath, const QString &targetFolder)
 {
     StagedArchive staged(targetFolder);
-    return staged.prepare(error) && staged.stage(archivePath, {}, error) && staged.commit({}, error);
+    ArchiveResult result = staged.prepare();
+    if (result.ok())
+        result = staged.stage(archivePath, {});
+    if (result.ok())
+        result = staged.commit({});
+    return result;
 }
 
 } // namespace Lesloper

@@ -24,13 +24,13 @@ public:
     explicit StagedArchive(QString targetFolder);
     ~StagedArchive();
 
-    // Makes the staging folder; false when the target folder cannot be written.
-    bool prepare(QString *error);
+    // Makes the staging folder; an error when the target folder cannot be written.
+    ArchiveResult prepare();
     // Where inside the staging folder a download waits to be staged (after prepare()).
     QString downloadPath() const;
 
     // The limits' free space is filled in from the target's file system.
-    bool stage(const QString &archivePath, ArchiveLimits limits, QString *error);
+    ArchiveResult stage(const QString &archivePath, ArchiveLimits limits);
 
     struct CommitOrder
     {
@@ -38,10 +38,8 @@ public:
         QString archiveAs; // when set, the downloaded archive is put in place under this relative name
         Checkpoint checkpoint;
     };
-    bool commit(const CommitOrder &order, QString *error);
+    ArchiveResult commit(const CommitOrder &order);
 
-    // The relative names of the files, in archive order (after stage()).
-    QStringList fileNames() const;
     // The unpacked copy of the file that will replace the relative name on disk; empty when there is none.
     QString stagedFile(const QString &diskName) const;
 
@@ -52,15 +50,15 @@ private:
         FolderTarget target;
     };
 
-    bool unpack(zip *archive, const ArchiveEntry &entry, QString *error);
-    bool findTargets(const std::vector<ArchiveEntry> &entries, QString *error);
+    ArchiveResult unpack(zip *archive, const ArchiveEntry &entry);
+    ArchiveResult findTargets(const std::vector<ArchiveEntry> &entries);
 
     QString m_target;
     std::unique_ptr<StagingFolder> m_staging;
     std::vector<StagedFile> m_files;
 };
 
-// Both steps at once: the archive's files in the folder, or nothing changed and *error says why.
-bool unpackArchive(const QString &archivePath, const QString &targetFolder, QString *error);
+// Both steps at once: the archive's files in the folder, or nothing changed and the error says why.
+ArchiveResult unpackArchive(const QString &archivePath, const QString &targetFolder);
 
 } // namespace Lesloper

@@ -51,22 +51,20 @@ DownloadOptions limitedDownload(const DownloadOptions &options, const QString &f
 
 // The guide file from the archive is read as opening it would, before anything moves: a file that replaced
 // the guide and then failed to load would leave the folder without a guide.
-bool checkStagedGuide(const StagedArchive &staged, const QString &guideName, QString *error)
+ArchiveResult checkStagedGuide(const StagedArchive &staged, const QString &guideName)
 {
     const QString path = staged.stagedFile(guideName);
-    if (path.isEmpty()) {
-        *error = QStringLiteral("het archief bevat de lesloper \"%1\" niet").arg(guideName);
-        return false;
-    }
+    if (path.isEmpty())
+        return {QStringLiteral("het archief bevat de lesloper \"%1\" niet").arg(guideName)};
     SilentNotifier quiet;
     const GuideLoadResult loaded = loadGuide(path, quiet);
     if (loaded.newerVersion)
-        *error = QStringLiteral("de lesloper \"%1\" in het archief is gemaakt met een latere versie van de Lesloper")
-                     .arg(guideName);
-    else if (!loaded.ok())
-        *error =
-            QStringLiteral("de lesloper \"%1\" in het archief is beschadigd en kan niet worden geladen").arg(guideName);
-    return loaded.ok() && !loaded.newerVersion;
+        return {QStringLiteral("de lesloper \"%1\" in het archief is gemaakt met een latere versie van de Lesloper")
+                    .arg(guideName)};
+    if (!loaded.ok())
+        return {QStringLiteral("de lesloper \"%1\" in het archief is beschadigd en kan niet worden geladen")
+                    .arg(guideName)};
+    return {};
 }
 
 } // namespace
@@ -105,9 +103,8 @@ WebUpdateResult runWebUpdate(const tstartplanning &guide, const DownloadOptions 
         return {pending.error};
     const QUrl url(buildUpdateUrl(guide.updateAddress, updateRemoteName(guide.fileName)));
     StagedArchive staged(guide.folder);
-    QString error;
-    if (!staged.prepare(&error))
-        return {failedBecause(error)};
+    if (const ArchiveResult prepared = staged.prepare(); !prepared.ok())
+        return {failedBecause(prepared.error)};
     QFile download(staged.downloadPath());
     if (!download.open(QIODevice::WriteOnly))
         return {failedBecause(
@@ -126,19 +123,20 @@ WebUpdateResult runWebUpdate(const tstartplanning &guide, const DownloadOptions 
     download.close();
     if (download.error() != QFileDevice::NoError)
         return {failedBecause(download.errorString())};
-    if (!staged.stage(download.fileName(), {}, &error))
-        return {failedBecause(QStringLiteral("het archief van %1 is niet bruikbaar: %2").arg(url.toString(), error))};
+    if (const ArchiveResult unpacked = staged.stage(download.fileName(), {}); !unpacked.ok())
+        return {failedBecause(
+            QStringLiteral("het archief van %1 is niet bruikbaar: %2").arg(url.toString(), unpacked.error))};
     const QString guideName = QFileInfo(guide.filePath).fileName();
-    if (!checkStagedGuide(staged, guideName, &error))
-        return {failedBecause(error)};
+    if (const ArchiveResult checked = checkStagedGuide(staged, guideName); !checked.ok())
+        return {failedBecause(checked.error)};
     if (checkpoint)
         checkpoint("checked");
     // The archive stays beside the guide, readable by all like the files it holds.
     download.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                             QFileDevice::ReadOther);
     const QString archiveName = QFileInfo(zipArchivePath(guide.filePath)).fileName();
-    if (!staged.commit({guideName, archiveName, checkpoint}, &error))
-        return {failedBecause(error)};
+    if (const ArchiveResult committed = staged.commit({guideName, archiveName, checkpoint}); !committed.ok())
+        return {failedBecause(committed.error)};
     return {};
 }
 

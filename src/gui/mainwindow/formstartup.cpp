@@ -37,6 +37,8 @@ void FormStartUp::FormActivate()
     if (m_firstActivationDone)
         return;
     starteerstekeer();
+    // The mode's menus and locked splitters were settled after the first guide was shown, and they change the
+    // window's layout: the refresh measures the header and the list's background strip again for it.
     m_display.prepareform();
 }
 
@@ -90,8 +92,7 @@ void FormStartUp::loadArgumentGuides()
 void FormStartUp::applyAuthorMode()
 {
     m_parts.menus.showAuthorMenus();
-    m_display.vultreeview(*m_parts.pages.TreeView1());
-    m_display.prepareform();
+    m_display.showCurrentGuide(GuideShown::Started);
     m_display.afsluitenstarter();
     m_parts.pages.selectTab(FormPages::Page::Build);
 }
@@ -100,9 +101,7 @@ void FormStartUp::applyStudentMode()
 {
     m_parts.pages.tabBar()->hide();
     m_parts.pages.showPage(FormPages::Page::Student);
-    m_display.vultreeview(*m_parts.pages.TreeView1());
-    m_display.rebuildStudentList();
-    m_display.prepareform();
+    m_display.showCurrentGuide(GuideShown::Started);
     m_display.afsluitenstarter();
     m_parts.pages.selectTab(FormPages::Page::Student);
     m_parts.pages.studentView()->setLayoutLocked(true);

@@ -75,8 +75,7 @@ void GuideCommands::Nieuw1Click()
     m_parts.pages.selectTab(FormPages::Page::Build);
     const StudentViewSizes sizes = m_parts.pages.studentView()->sizes();
     m_parts.lifecycle.startNew(sizes.commentColumnWidth, sizes.gapColumnWidth);
-    m_display.vultreeview(*m_parts.pages.TreeView1());
-    m_display.prepareform();
+    m_display.showCurrentGuide(GuideShown::New);
 }
 
 void GuideCommands::Open1Click()
@@ -130,25 +129,9 @@ bool GuideCommands::openGuide(const std::function<GuideFileResult()> &open)
     locateMissingPrograms(m_parts.lifecycle.current(), m_parts.session.settings,
                           settingsFilePath(m_parts.environment.programFolder), *m_parts.environment.notifier,
                           m_parts.environment.findProgram);
-    showOpenedGuide();
-    return true;
-}
-
-void GuideCommands::showOpenedGuide()
-{
-    m_display.vultreeview(*m_parts.pages.TreeView1());
     m_parts.menus.action(MainAction::Plek1)->setEnabled(true);
-    m_display.prepareform();
-    m_display.selectFirstRow(*m_parts.pages.TreeView1());
-    if (m_parts.session.authoringMode) {
-        m_display.toonstarter();
-    } else {
-        m_display.rebuildStudentList();
-        m_display.selectFirstRow(*m_parts.pages.TreeView2());
-        if (m_parts.pages.shownPage() == FormPages::Page::Student)
-            m_display.toonstarter2();
-    }
-    m_display.paintagain();
+    m_display.showCurrentGuide(GuideShown::Opened);
+    return true;
 }
 
 void GuideCommands::Bewaar1Click()

@@ -46,7 +46,6 @@ private:
     bool showSaveOutcome(std::size_t level, const GuideFileResult &result);
     // Replaces the guide by what open delivers, and shows it; the guide that was current stays when that fails.
     bool openGuide(const std::function<GuideFileResult()> &open);
-    void showOpenedGuide();
     void fillRecentMenu();
 
     FormParts m_parts;

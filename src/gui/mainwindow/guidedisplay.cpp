@@ -3,6 +3,7 @@
 #include "authoring/buildpage.h"
 #include "authoring/numberscommand.h"
 #include "lifecycle/guidelifecycle.h"
+#include "mainwindow/commentview.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/formsession.h"
 #include "mainwindow/headerpanel.h"
@@ -54,6 +55,64 @@ GuideDisplay::GuideDisplay(const FormParts &parts, QObject *parent) : QObject(pa
 tstartplanning &GuideDisplay::currentGuide() const
 {
     return m_parts.lifecycle.current();
+}
+
+void GuideDisplay::showCurrentGuide(GuideShown reason)
+{
+    QTreeView *tree = m_parts.pages.TreeView1();
+    vultreeview(*tree);
+    const bool authoring = m_parts.session.authoringMode;
+    switch (reason) {
+    case GuideShown::New:
+        prepareform();
+        return;
+    case GuideShown::Started:
+        // Authors build the student list when they turn to its page.
+        if (!authoring)
+            rebuildStudentList();
+        prepareform();
+        return;
+    case GuideShown::Opened:
+        showOpenedGuide();
+        return;
+    case GuideShown::Reloaded:
+        // The reloaded guide's own view state decides the selection; nothing is selected anew.
+        prepform();
+        rebuildStudentList();
+        authoring ? toonstarter() : toonstarter2();
+        return;
+    case GuideShown::Entered:
+        rebuildStudentList();
+        prepareform();
+        selectFirstRow(*m_parts.pages.TreeView2());
+        return;
+    case GuideShown::ReturnedTo:
+        rebuildStudentList();
+        prepareform();
+        return;
+    case GuideShown::Left:
+        // The student lands on the item the linked guide was entered through: its view state came back
+        // with the guide, so only the student view is refreshed, and no item is selected anew.
+        rebuildStudentList();
+        m_parts.pages.studentView()->commentView()->clear();
+        toonstarter2();
+        prepform();
+        fitListBackground();
+        return;
+    }
+}
+
+void GuideDisplay::showOpenedGuide()
+{
+    prepareform();
+    // In author mode the item editor follows the selection of the first row by itself.
+    selectFirstRow(*m_parts.pages.TreeView1());
+    if (m_parts.session.authoringMode)
+        return;
+    rebuildStudentList();
+    selectFirstRow(*m_parts.pages.TreeView2());
+    if (m_parts.pages.shownPage() == FormPages::Page::Student)
+        toonstarter2();
 }
 
 void GuideDisplay::prepareform()

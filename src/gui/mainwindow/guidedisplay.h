@@ -14,6 +14,18 @@ namespace Lesloper {
 class tstarter;
 class tstartplanning;
 
+// What put the guide on screen. Each change touches a different part of the window, so each asks for its
+// own share of the refresh; the commands only change the lifecycle and name the change.
+enum class GuideShown {
+    New,        // a new default guide replaced the stack
+    Started,    // the first guide of the program, once its mode is known
+    Opened,     // a guide read from its file replaced the stack
+    Reloaded,   // the current guide read again after the web update replaced its file
+    Entered,    // a linked guide went on the stack
+    Left,       // "Einde" went back to the guide a linked one was entered from
+    ReturnedTo, // closing a linked guide went back to the guide below
+};
+
 // The guide's file name without folder; "(nieuw)" for a guide that was never saved.
 QString guideName(const tstartplanning &guide);
 // The window's title: the guide's file name without folder, then "  -  Lesloper".
@@ -29,6 +41,9 @@ class GuideDisplay : public QObject
 public:
     explicit GuideDisplay(const FormParts &parts, QObject *parent = nullptr);
 
+    // The one way to show the current guide after the lifecycle changed it.
+    void showCurrentGuide(GuideShown reason);
+
     // prepareform: prepform, then TreeView1 selects the return item and the page in view shows its item; prepform
     // applies the guide's texts, fonts, colours, sizes, pictures, caption and clock, and selects and shows nothing.
     void prepareform();
@@ -36,10 +51,8 @@ public:
     void toonkop();
     void toonklok();
     void FormResize();
-    // toonstarter shows TreeView1's item in the build page's editor; toonstarter2 TreeView2's in the student view.
+    // Shows TreeView1's item in the build page's editor.
     void toonstarter();
-    void toonstarter2();
-    void fitListBackground();
     void paintagain();
     // afsluitenstarter commits build-page edits to TreeView1's item; afsluitenstarter2 column sizes to TreeView2's.
     void afsluitenstarter();
@@ -48,7 +61,6 @@ public:
     // The window's title: the guide's name, in author mode with room for the unsaved-changes mark.
     void showTitle();
     void rebuildStudentList();
-    void selectFirstRow(QTreeView &view);
     // "Reset posities", one step of the current guide's history once the authoring part has given one.
     void Origineleposities1Click();
     void setHistory(QUndoGroup *history) { m_history = history; }
@@ -59,6 +71,11 @@ public:
 
 private:
     tstartplanning &currentGuide() const;
+    void showOpenedGuide();
+    // Shows TreeView2's item in the student view.
+    void toonstarter2();
+    void fitListBackground();
+    void selectFirstRow(QTreeView &view);
     void selectReturnItem();
     void showBuildPage();
     void showTestPage();

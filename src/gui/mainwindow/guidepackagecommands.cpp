@@ -5,10 +5,8 @@
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/filecheckcommand.h"
 #include "mainwindow/fileerror.h"
-#include "mainwindow/formpages.h"
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
-#include "mainwindow/mainmenus.h"
 #include "mainwindow/tstarterform.h"
 #include "tools/webupdate.h"
 #include "tools/zipfiles.h"
@@ -77,21 +75,8 @@ void GuidePackageCommands::Updates1Click()
     }
     if (reportIfFailed(m_form.lifecycle().reload()))
         return;
-    showReloadedGuide();
+    m_form.display().showCurrentGuide(GuideShown::Reloaded);
     messageBox(QStringLiteral("De nieuwe lesloper is geladen."), QString(), MessageType::Information, QMessageBox::Ok);
-}
-
-void GuidePackageCommands::showReloadedGuide()
-{
-    GuideDisplay &display = m_form.display();
-    display.prepform();
-    display.vultreeview(*m_form.pages().TreeView1());
-    display.rebuildStudentList();
-    m_form.menus().setLogbookTicks(m_form.currentGuide().logbookOn);
-    if (m_form.authoringMode())
-        display.toonstarter();
-    else
-        display.toonstarter2();
 }
 
 } // namespace Lesloper

@@ -4,7 +4,6 @@
 #include "launch/commandline.h"
 #include "launch/itemstart.h"
 #include "lifecycle/guidelifecycle.h"
-#include "mainwindow/commentview.h"
 #include "mainwindow/fileerror.h"
 #include "mainwindow/formenvironment.h"
 #include "mainwindow/formpages.h"
@@ -12,7 +11,6 @@
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/mainmenus.h"
-#include "mainwindow/studentview.h"
 #include "mainwindow/toplevelcontrols.h"
 #include "mainwindow/viewstate.h"
 #include "platform/platform.h"
@@ -96,11 +94,7 @@ void ItemLauncher::enterLinkedGuide(tstarter &item)
         return;
     }
     m_parts.menus.action(MainAction::Open1)->setEnabled(false);
-    m_display.vultreeview(*m_parts.pages.TreeView1());
-    m_display.rebuildStudentList();
-    m_parts.menus.setLogbookTicks(m_parts.lifecycle.current().logbookOn);
-    m_display.prepareform();
-    m_display.selectFirstRow(*m_parts.pages.TreeView2());
+    m_display.showCurrentGuide(GuideShown::Entered);
 }
 
 // The way back after a linked guide could not be entered. The guide being left keeps its own link to
@@ -117,13 +111,7 @@ bool ItemLauncher::einde()
         if (!m_commands.mayDiscardCurrent())
             return false;
         m_parts.lifecycle.leave();
-        m_display.vultreeview(*m_parts.pages.TreeView1());
-        m_display.rebuildStudentList();
-        m_parts.pages.studentView()->commentView()->clear();
-        m_display.toonstarter2();
-        m_display.prepform();
-        m_parts.menus.setLogbookTicks(m_parts.lifecycle.current().logbookOn);
-        m_display.fitListBackground();
+        m_display.showCurrentGuide(GuideShown::Left);
         enableTopLevelControls(m_parts, !m_parts.lifecycle.guides().isLinked());
     } else if (m_parts.session.authoringMode) {
         messageBox(QStringLiteral("Het programma zou nu stoppen"), QString(), MessageType::Warning, QMessageBox::Ok);
@@ -145,9 +133,7 @@ void ItemLauncher::returnFromLinkedGuide()
     // Closing back gives the author the tab bar again but not "Titels en vormgeving"; Open does.
     if (m_parts.session.authoringMode && topLevel)
         m_parts.pages.tabBar()->setEnabled(true);
-    m_display.vultreeview(*m_parts.pages.TreeView1());
-    m_display.rebuildStudentList();
-    m_display.prepareform();
+    m_display.showCurrentGuide(GuideShown::ReturnedTo);
 }
 
 } // namespace Lesloper

@@ -79,8 +79,8 @@ void TestArchiveUnpack::unpacksOverExistingFiles()
                                        {u"SUB\\A.TXT"_s, "nieuwe a", true},
                                        {u"nieuw/"_s, {}, false, S_IFDIR | 0755},
                                        {u"nieuw/b.txt"_s, QByteArray(100000, 'b')}}));
-    QString error;
-    QVERIFY2(unpackArchive(archive, m_dir.path(), &error), qPrintable(error));
+    const ArchiveResult unpacked = unpackArchive(archive, m_dir.path());
+    QVERIFY2(unpacked.ok(), qPrintable(unpacked.error));
     auto expected = QMap<QString, QByteArray>{
         {u"gids.lsr"_s, "nieuwe gids"}, {u"buiten"_s, "<folder>"}, {u"sub"_s, "<folder>"},
         {u"sub/a.txt"_s, "nieuwe a"},   {u"nieuw"_s, "<folder>"},  {u"nieuw/b.txt"_s, QByteArray(100000, 'b')}};
@@ -124,9 +124,9 @@ void TestArchiveUnpack::refusedArchiveChangesNothing()
     const QString archive = m_archives.filePath(u"gids.zip"_s);
     QVERIFY(writeTestArchive(archive, entries));
     const auto before = folderSnapshot(m_dir.path());
-    QString error;
-    QVERIFY(!unpackArchive(archive, m_dir.path(), &error));
-    QVERIFY2(error.contains(reason), qPrintable(error));
+    const ArchiveResult unpacked = unpackArchive(archive, m_dir.path());
+    QVERIFY(!unpacked.ok());
+    QVERIFY2(unpacked.error.contains(reason), qPrintable(unpacked.error));
     QCOMPARE(folderSnapshot(m_dir.path()), before);
     QVERIFY(!QFileInfo::exists(m_dir.filePath(u"../buiten.txt"_s)));
     QVERIFY(folderSnapshot(m_outside.path()).isEmpty());
@@ -138,8 +138,7 @@ void TestArchiveUnpack::limitsAreKept()
     const auto before = folderSnapshot(m_dir.path());
     const auto refused = [&](const ArchiveLimits &limits) {
         StagedArchive staged(m_dir.path());
-        QString error;
-        return staged.prepare(&error) && !staged.stage(archive, limits, &error) && !error.isEmpty();
+        return staged.prepare().ok() && !staged.stage(archive, limits).ok();
     };
     QVERIFY(writeTestArchive(archive, {{u"a"_s, "1"}, {u"b"_s, "2"}, {u"c"_s, "3"}}));
     QVERIFY(refused({.maxEntries = 2}));
@@ -155,9 +154,8 @@ void TestArchiveUnpack::limitsAreKept()
     const qsizetype at = bytes.indexOf("nieuwe a");
     bytes[at] = 'N';
     QVERIFY(writeFileBytes(archive, bytes));
-    QString error;
-    QVERIFY(!unpackArchive(archive, m_dir.path(), &error));
-    QVERIFY2(error.contains(u"sub/a.txt"_s), qPrintable(error));
+    const ArchiveResult unpacked = unpackArchive(archive, m_dir.path());
+    QVERIFY2(unpacked.error.contains(u"sub/a.txt"_s), qPrintable(unpacked.error));
     QCOMPARE(folderSnapshot(m_dir.path()), before);
 }
 
