@@ -35,6 +35,4 @@ inline Rights allRightsGranted()
     return rights;
 }
 
-const char *rightName(Right right);
-
 } // namespace Lesloper

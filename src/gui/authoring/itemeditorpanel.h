@@ -29,10 +29,6 @@ public:
     // copy of the guide taken while the author edits.
     void copyPendingEdits(const tstarter &original, tstarter &copy) const;
 
-    // The font name and size last chosen in the comment editor, as list positions; a commit stores them
-    // and a new item starts its comment with them.
-    int savedFontIndex() const { return m_savedFontIndex; }
-    int savedFontSizeIndex() const { return m_savedFontSizeIndex; }
     void applySavedFont();
 
 private:

@@ -35,7 +35,6 @@ public:
     FileNameEdit *locationBox(const QString &label) const;
     QCheckBox *showMenuBox() const { return m_showMenu; }
     QCheckBox *associationsBox() const { return m_associations; }
-    QPushButton *autoFillButton() const { return m_autoFill; }
 
     // Fills the boxes from the stored locations; the title is the menu command's caption.
     void load(const InstallationSettings &settings, const QString &commandCaption);

@@ -41,7 +41,6 @@ public:
     ItemTreeEditor *treeEditor() const { return m_treeEditor; }
     ButtonColumn *buttonColumn() const { return m_buttons; }
     FileCheckCommand *fileCheck() const { return m_fileCheck; }
-    GuideToolCommands *guideTools() const { return m_guideTools; }
     PictureCommands *pictures() const { return m_pictures; }
     CopyFromGuideCommand *copyFromGuide() const { return m_copyFromGuide; }
     GuidePackageCommands *packageCommands() const { return m_packageCommands; }

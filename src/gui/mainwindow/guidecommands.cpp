@@ -146,12 +146,6 @@ void GuideCommands::Bewaarals1Click()
     saveAs(m_parts.lifecycle.currentLevel());
 }
 
-void GuideCommands::planningbewaren()
-{
-    m_display.afsluitenstarter();
-    showSaveOutcome(m_parts.lifecycle.currentLevel(), m_parts.lifecycle.save());
-}
-
 bool GuideCommands::save(std::size_t level)
 {
     if (m_parts.lifecycle.guides().at(level).filePath.isEmpty())

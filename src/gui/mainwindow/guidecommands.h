@@ -25,7 +25,6 @@ public:
     void Open1Click();
     void Bewaar1Click();
     void Bewaarals1Click();
-    void planningbewaren();
     void Hoofdmenu1Click();
     // Before the whole stack of guides is replaced (New, Open, a recent guide) or the program ends: when any
     // guide on it holds unsaved changes, the author is asked once whether to save them; "Ja" saves each

@@ -38,10 +38,7 @@ public:
     // Made at first use and kept, so that it opens on the page it showed last.
     TForm2 *titlesDialog();
 
-    QMenu *headerMenu() const { return m_headerMenu; }
-    QMenu *titleMenu() const { return m_titleMenu; }
     QMenu *itemListMenu() const { return m_itemListMenu; }
-    QMenu *backgroundMenu() const { return m_backgroundMenu; }
     // An entry of the popups by its object name, for whoever drives them as a user would.
     QAction *entry(const QString &objectName) const;
 

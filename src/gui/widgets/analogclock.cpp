@@ -1,12 +1,12 @@
 #include "widgets/analogclock.h"
 
 #include <QPainter>
+#include <QTime>
 #include <QTimer>
 
 namespace Lesloper {
 
-AnalogClock::AnalogClock(QWidget *parent)
-    : QWidget(parent), m_timer(new QTimer(this)), m_timeSource(&QTime::currentTime)
+AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("LMDClock1"));
     m_timer->setInterval(1000);
@@ -24,12 +24,6 @@ void AnalogClock::setHandColours(const QColor &hour, const QColor &minute, const
     m_hour = hour;
     m_minute = minute;
     m_second = second;
-    update();
-}
-
-void AnalogClock::setTimeSource(std::function<QTime()> source)
-{
-    m_timeSource = std::move(source);
     update();
 }
 
@@ -53,7 +47,7 @@ void AnalogClock::paintEvent(QPaintEvent *)
     const int radius = qMax(1, qMin(width(), height()) / 2 - 4);
     painter.translate(width() / 2.0, height() / 2.0);
     drawFace(painter, radius);
-    const QTime now = m_timeSource();
+    const QTime now = QTime::currentTime();
     const double minutes = now.minute() + now.second() / 60.0;
     drawHand(painter, 30.0 * ((now.hour() % 12) + minutes / 60.0), radius * 0.5, 5, m_hour);
     drawHand(painter, 6.0 * minutes, radius * 0.78, 3, m_minute);

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QTime>
 #include <QWidget>
-
-#include <functional>
 
 class QTimer;
 
@@ -21,7 +18,6 @@ public:
 
     void setBackground(const QColor &colour);
     void setHandColours(const QColor &hour, const QColor &minute, const QColor &second);
-    void setTimeSource(std::function<QTime()> source);
 
     QColor background() const { return m_background; }
     QColor hourHandColour() const { return m_hour; }
@@ -38,7 +34,6 @@ private:
     static void drawHand(QPainter &painter, double angle, double length, double width, const QColor &colour);
 
     QTimer *m_timer;
-    std::function<QTime()> m_timeSource;
     QColor m_background = Qt::cyan;
     QColor m_hour = Qt::red;
     QColor m_minute = Qt::darkBlue;

@@ -31,7 +31,6 @@ public:
     void setStartFolderSource(std::function<QString()> source) { m_startFolder = std::move(source); }
 
     QLineEdit *lineEdit() const { return m_edit; }
-    QToolButton *browseButton() const { return m_browse; }
 
 Q_SIGNALS:
     void textChanged(const QString &text);
