@@ -6,8 +6,8 @@
 #include "mainwindow/authoringsetup.h"
 #include "mainwindow/deferrediconstyle.h"
 #include "mainwindow/formpages.h"
-#include "mainwindow/studentview.h"
 #include "mainwindow/tstarterform.h"
+#include "studentview/studentview.h"
 #include "widgets/guiplatform.h"
 #include "widgets/messageboxnotifier.h"
 

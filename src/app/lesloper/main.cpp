@@ -1,3 +1,4 @@
+#include "editor/richtexticons.h"
 #include "mainwindow/authoringsetup.h"
 #include "mainwindow/deferrediconstyle.h"
 #include "mainwindow/tstarterform.h"
@@ -5,7 +6,6 @@
 #include "widgets/guiplatform.h"
 #include "widgets/messageboxnotifier.h"
 #include "widgets/programicon.h"
-#include "widgets/richtexticons.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "richtext/richtext.h"
 
 #include "document/windows1252.h"
-#include "richtext/rtfgroupstack.h"
-#include "richtext/rvfreader.h"
-#include "richtext/rvfwriter.h"
+#include "richtext/rtf/rtfgroupstack.h"
+#include "richtext/rvf/rvfreader.h"
+#include "richtext/rvf/rvfwriter.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>

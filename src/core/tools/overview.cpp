@@ -4,8 +4,8 @@
 #include "document/storedname.h"
 #include "document/tstartplanning.h"
 #include "richtext/richtext.h"
-#include "richtext/rvfformats.h"
-#include "richtext/rvfstylesheet.h"
+#include "richtext/rvf/rvfformats.h"
+#include "richtext/rvf/rvfstylesheet.h"
 #include "tools/guidewalk.h"
 #include "tools/linkedguides.h"
 

@@ -2,8 +2,8 @@
 
 #include "authoring/propertypages.h"
 #include "document/tstarter.h"
-#include "widgets/richtexteditor.h"
-#include "widgets/richtextfontboxes.h"
+#include "editor/richtexteditor.h"
+#include "editor/richtextfontboxes.h"
 
 #include <QVBoxLayout>
 

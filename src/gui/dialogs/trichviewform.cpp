@@ -1,8 +1,8 @@
 #include "dialogs/trichviewform.h"
 
-#include "widgets/richtextarea.h"
-#include "widgets/richtexteditor.h"
-#include "widgets/richtextfileactions.h"
+#include "editor/richtextarea.h"
+#include "editor/richtexteditor.h"
+#include "editor/richtextfileactions.h"
 
 #include <QAction>
 #include <QFileInfo>

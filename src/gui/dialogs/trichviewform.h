@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/richtextactions.h"
+#include "editor/richtextactions.h"
 
 #include <QDialog>
 #include <QStringList>

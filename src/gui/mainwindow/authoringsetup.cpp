@@ -14,6 +14,8 @@
 #include "dialogs/trichviewform.h"
 #include "document/settings.h"
 #include "document/tstartplanning.h"
+#include "editor/richtexteditor.h"
+#include "editor/richtextfileactions.h"
 #include "lifecycle/guidehistory.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/copyfromguidecommand.h"
@@ -33,8 +35,6 @@
 #include "widgets/guidemodel.h"
 #include "widgets/guidestyle.h"
 #include "widgets/messagebox.h"
-#include "widgets/richtexteditor.h"
-#include "widgets/richtextfileactions.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "mainwindow/formpages.h"
 
 #include "authoring/buildpage.h"
-#include "mainwindow/frontpage.h"
-#include "mainwindow/headerpanel.h"
-#include "mainwindow/studentview.h"
+#include "studentview/frontpage.h"
+#include "studentview/headerpanel.h"
+#include "studentview/studentview.h"
 
 #include <QTabBar>
 #include <QTreeView>

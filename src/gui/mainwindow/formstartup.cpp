@@ -8,7 +8,7 @@
 #include "mainwindow/formsession.h"
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/mainmenus.h"
-#include "mainwindow/studentview.h"
+#include "studentview/studentview.h"
 
 #include <QAction>
 #include <QDir>

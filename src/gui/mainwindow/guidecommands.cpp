@@ -8,8 +8,8 @@
 #include "mainwindow/formsession.h"
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/mainmenus.h"
-#include "mainwindow/studentview.h"
 #include "mainwindow/toplevelcontrols.h"
+#include "studentview/studentview.h"
 #include "widgets/messagebox.h"
 
 #include <QAction>

@@ -3,14 +3,14 @@
 #include "authoring/buildpage.h"
 #include "authoring/numberscommand.h"
 #include "lifecycle/guidelifecycle.h"
-#include "mainwindow/commentview.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/formsession.h"
-#include "mainwindow/headerpanel.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/resetpositions.h"
-#include "mainwindow/studentview.h"
 #include "mainwindow/viewstate.h"
+#include "studentview/commentview.h"
+#include "studentview/headerpanel.h"
+#include "studentview/studentview.h"
 #include "widgets/guidemodel.h"
 
 #include <QAction>

@@ -5,13 +5,13 @@
 #include "dialogs/trichviewform.h"
 #include "document/storedcolour.h"
 #include "document/tstartplanning.h"
+#include "editor/richtexteditor.h"
 #include "mainwindow/commentsundo.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/tstarterform.h"
 #include "tools/readonlyfiles.h"
 #include "widgets/messagebox.h"
-#include "widgets/richtexteditor.h"
 
 #include <QTextDocument>
 #include <QUndoGroup>

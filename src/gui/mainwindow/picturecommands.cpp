@@ -3,8 +3,8 @@
 #include "authoring/lookcommand.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/guidedisplay.h"
-#include "mainwindow/studentview.h"
 #include "mainwindow/tstarterform.h"
+#include "studentview/studentview.h"
 
 #include <QUndoGroup>
 #include <QUndoStack>

@@ -3,12 +3,12 @@
 #include "widgets/messagebox.h"
 
 #include "document/tstarter.h"
-#include "mainwindow/commentview.h"
 #include "mainwindow/formenvironment.h"
 #include "mainwindow/formpages.h"
 #include "mainwindow/itemlauncher.h"
-#include "mainwindow/studentview.h"
 #include "platform/platform.h"
+#include "studentview/commentview.h"
+#include "studentview/studentview.h"
 #include "widgets/guidemodel.h"
 
 #include <QHelpEvent>

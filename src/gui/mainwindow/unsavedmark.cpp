@@ -1,7 +1,7 @@
 #include "mainwindow/unsavedmark.h"
 
+#include "editor/richtexteditor.h"
 #include "lifecycle/guidelifecycle.h"
-#include "widgets/richtexteditor.h"
 
 #include <QAbstractItemModel>
 #include <QUndoGroup>

@@ -3,7 +3,7 @@
 
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
-#include "richtext/rtffield.h"
+#include "richtext/rtf/rtffield.h"
 #include "util/testmain.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
-#include "richtext/rvfstylesheet.h"
+#include "richtext/rvf/rvfstylesheet.h"
 #include "util/testmain.h"
 
 #include <QTest>

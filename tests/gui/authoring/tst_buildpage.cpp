@@ -4,6 +4,9 @@
 #include "authoring/propertypages.h"
 #include "authoring/treedragdrop.h"
 #include "dialogs/trichviewform.h"
+#include "editor/richtextactions.h"
+#include "editor/richtextarea.h"
+#include "editor/richtexteditor.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/authoringsetup.h"
 #include "mainwindow/guidedisplay.h"
@@ -13,9 +16,6 @@
 #include "util/treeoutline.h"
 #include "widgets/asktext.h"
 #include "widgets/filenameedit.h"
-#include "widgets/richtextactions.h"
-#include "widgets/richtextarea.h"
-#include "widgets/richtexteditor.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,12 +1,12 @@
 #include "authoring/itemeditorpanel.h"
 #include "authoring/propertypages.h"
 #include "document/tstarter.h"
+#include "editor/richtextarea.h"
+#include "editor/richtexteditor.h"
+#include "editor/richtextfontboxes.h"
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
 #include "util/testmain.h"
-#include "widgets/richtextarea.h"
-#include "widgets/richtexteditor.h"
-#include "widgets/richtextfontboxes.h"
 
 #include <QComboBox>
 #include <QTest>

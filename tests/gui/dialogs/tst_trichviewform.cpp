@@ -1,11 +1,11 @@
 #include "dialogs/trichviewform.h"
+#include "editor/richtextarea.h"
+#include "editor/richtexteditor.h"
+#include "editor/richtextfileactions.h"
 #include "richtext/richtext.h"
 #include "util/testfiles.h"
 #include "util/testmain.h"
 #include "widgets/messagebox.h"
-#include "widgets/richtextarea.h"
-#include "widgets/richtexteditor.h"
-#include "widgets/richtextfileactions.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,8 @@
 #include "authoring/itemeditorpanel.h"
 #include "document/guidecopy.h"
 #include "document/guidewriter.h"
+#include "editor/richtextarea.h"
+#include "editor/richtexteditor.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/authoringsetup.h"
 #include "mainwindow/guidecommands.h"
@@ -10,8 +12,6 @@
 #include "util/nextdialog.h"
 #include "util/testfiles.h"
 #include "util/testmain.h"
-#include "widgets/richtextarea.h"
-#include "widgets/richtexteditor.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -2,6 +2,8 @@
 #include "authoring/itemtreeeditor.h"
 #include "authoring/propertypages.h"
 #include "document/guidewriter.h"
+#include "editor/richtextarea.h"
+#include "editor/richtexteditor.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/authoringsetup.h"
 #include "mainwindow/guidedisplay.h"
@@ -10,8 +12,6 @@
 #include "util/formfixture.h"
 #include "util/testmain.h"
 #include "widgets/filenameedit.h"
-#include "widgets/richtextarea.h"
-#include "widgets/richtexteditor.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
-#include "mainwindow/studentview.h"
+#include "studentview/studentview.h"
 #include "util/formfixture.h"
 #include "util/testmain.h"
 
