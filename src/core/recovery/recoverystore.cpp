@@ -16,13 +16,20 @@ namespace Lesloper {
 
 namespace {
 
-const QString copySuffix = QStringLiteral(".lsr");
 const QString noteSuffix = QStringLiteral(".note");
 const QString asideFolder = QStringLiteral("apart");
+const QString kindField = QStringLiteral("soort");
+const QString textDocumentKind = QStringLiteral("tekst");
+
+// The suffix tells what a copy holds, so that it opens as such outside the program too.
+QString copySuffix(bool textDocument)
+{
+    return textDocument ? QStringLiteral(".rvf") : QStringLiteral(".lsr");
+}
 
 QString notePathOf(const QString &copyPath)
 {
-    return copyPath.left(copyPath.size() - copySuffix.size()) + noteSuffix;
+    return copyPath.left(copyPath.lastIndexOf(QLatin1Char('.'))) + noteSuffix;
 }
 
 } // namespace
@@ -46,11 +53,11 @@ bool RecoveryCopy::isOffered() const
 
 RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
 
-QString RecoveryStore::copyPathFor(const QString &identity) const
+QString RecoveryStore::copyPathFor(const QString &identity, bool textDocument) const
 {
     const QByteArray hash = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return m_folder + QLatin1Char('/') + QString::fromLatin1(hash) + QLatin1Char('-') +
-           QString::number(QCoreApplication::applicationPid()) + copySuffix;
+           QString::number(QCoreApplication::applicationPid()) + copySuffix(textDocument);
 }
 
 bool RecoveryStore::write(const QString &copyPath, const RecoveryNote &note, const QByteArray &guideBytes,
@@ -61,10 +68,12 @@ bool RecoveryStore::write(const QString &copyPath, const RecoveryNote &note, con
         return false;
     }
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const NoteFields fields{{QStringLiteral("original"), note.originalPath},
-                            {QStringLiteral("time"), note.taken.toUTC().toString(Qt::ISODateWithMs)},
-                            {QStringLiteral("pid"), QString::number(note.processId)},
-                            {QStringLiteral("host"), note.host}};
+    NoteFields fields{{QStringLiteral("original"), note.originalPath},
+                      {QStringLiteral("time"), note.taken.toUTC().toString(Qt::ISODateWithMs)},
+                      {QStringLiteral("pid"), QString::number(note.processId)},
+                      {QStringLiteral("host"), note.host}};
+    if (note.textDocument)
+        fields.insert(kindField, textDocumentKind);
     return writeFileAtomically(copyPath, guideBytes, error) && writeNote(notePathOf(copyPath), fields, error);
 }
 
@@ -72,8 +81,9 @@ RecoveryCopy RecoveryStore::read(const QString &notePath) const
 {
     RecoveryCopy copy;
     copy.notePath = notePath;
-    copy.copyPath = notePath.left(notePath.size() - noteSuffix.size()) + copySuffix;
     const NoteFields fields = readNote(notePath);
+    copy.note.textDocument = fields.value(kindField) == textDocumentKind;
+    copy.copyPath = notePath.left(notePath.size() - noteSuffix.size()) + copySuffix(copy.note.textDocument);
     copy.note.originalPath = fields.value(QStringLiteral("original"));
     copy.note.taken = QDateTime::fromString(fields.value(QStringLiteral("time")), Qt::ISODateWithMs);
     copy.note.processId = fields.value(QStringLiteral("pid")).toLongLong();
@@ -134,10 +144,11 @@ bool RecoveryStore::keepAside(const RecoveryCopy &copy, QString *error) const
     return true;
 }
 
-RecoveryNote noteForThisProgram(const QString &originalPath)
+RecoveryNote noteForThisProgram(const QString &originalPath, bool textDocument)
 {
     return {originalPath.isEmpty() ? QString() : QFileInfo(originalPath).absoluteFilePath(),
-            QDateTime::currentDateTimeUtc(), QCoreApplication::applicationPid(), QSysInfo::machineHostName()};
+            QDateTime::currentDateTimeUtc(), QCoreApplication::applicationPid(), QSysInfo::machineHostName(),
+            textDocument};
 }
 
 } // namespace Lesloper

@@ -213,6 +213,18 @@ void GuideDisplay::rebuildStudentList()
     fitListBackground();
 }
 
+void GuideDisplay::showReplacedCurrent()
+{
+    prepform();
+    vultreeview(*m_parts.pages.TreeView1());
+    rebuildStudentList();
+    m_parts.menus.setLogbookTicks(currentGuide().logbookOn);
+    if (m_parts.session.authoringMode)
+        toonstarter();
+    else
+        toonstarter2();
+}
+
 void GuideDisplay::selectFirstRow(QTreeView &view)
 {
     if (m_parts.model.rowCount() > 0)

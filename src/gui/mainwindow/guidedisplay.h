@@ -48,6 +48,8 @@ public:
     // The window's title: the guide's name, in author mode with room for the unsaved-changes mark.
     void showTitle();
     void rebuildStudentList();
+    // The current guide again after it was replaced in its place on the stack (read again, or restored).
+    void showReplacedCurrent();
     void selectFirstRow(QTreeView &view);
     // "Reset posities", one step of the current guide's history once the authoring part has given one.
     void Origineleposities1Click();

@@ -77,21 +77,8 @@ void GuidePackageCommands::Updates1Click()
     }
     if (reportIfFailed(m_form.lifecycle().reload()))
         return;
-    showReloadedGuide();
+    m_form.display().showReplacedCurrent();
     messageBox(QStringLiteral("De nieuwe lesloper is geladen."), QString(), MessageType::Information, QMessageBox::Ok);
-}
-
-void GuidePackageCommands::showReloadedGuide()
-{
-    GuideDisplay &display = m_form.display();
-    display.prepform();
-    display.vultreeview(*m_form.pages().TreeView1());
-    display.rebuildStudentList();
-    m_form.menus().setLogbookTicks(m_form.currentGuide().logbookOn);
-    if (m_form.authoringMode())
-        display.toonstarter();
-    else
-        display.toonstarter2();
 }
 
 } // namespace Lesloper

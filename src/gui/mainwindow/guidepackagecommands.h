@@ -26,8 +26,6 @@ public:
     void setIdleTimeout(std::chrono::milliseconds timeout) { m_idleTimeout = timeout; }
 
 private:
-    void showReloadedGuide();
-
     TstarterForm &m_form;
     FileCheckCommand &m_fileCheck;
     std::chrono::milliseconds m_idleTimeout{30'000};
