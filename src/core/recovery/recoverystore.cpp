@@ -1,8 +1,11 @@
 #include "recovery/recoverystore.h"
 
 #include "document/atomicsave.h"
+#include "document/guidefile.h"
+#include "document/notifier.h"
 #include "platform/processes.h"
 #include "recovery/notefile.h"
+#include "richtext/richtext.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -49,6 +52,22 @@ bool RecoveryCopy::isOffered() const
         return false;
     const QFileInfo original(note.originalPath);
     return note.originalPath.isEmpty() || !original.exists() || original.lastModified() < note.taken;
+}
+
+QString RecoveryCopy::readError() const
+{
+    if (!note.textDocument) {
+        SilentNotifier silent;
+        const GuideLoadResult loaded = loadGuide(copyPath, silent);
+        return loaded.ok() ? QString() : loaded.error;
+    }
+    QFile file(copyPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Kan bestand %1 niet openen: %2")
+            .arg(QDir::toNativeSeparators(copyPath), file.errorString());
+    if (detectRichTextFormat(file.readAll()) == RichTextFormat::Unknown)
+        return QStringLiteral("Bestand %1 is geen RVF- of RTF-document.").arg(QDir::toNativeSeparators(copyPath));
+    return QString();
 }
 
 RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}

@@ -37,6 +37,8 @@ struct RecoveryCopy
     // Left behind by a program that is gone, readable as far as the note tells, and newer than the guide's
     // file: worth offering to the author.
     bool isOffered() const;
+    // Empty when the copy holds what its note says (a guide that loads, or a text document), else why not.
+    QString readError() const;
 };
 
 // The folder of recovery copies: each is a guide file written atomically, with a note beside it. Every

@@ -3,8 +3,6 @@
 #include "authoring/itemeditorpanel.h"
 #include "dialogs/guidefilequestions.h"
 #include "dialogs/trichviewform.h"
-#include "document/guidefile.h"
-#include "document/notifier.h"
 #include "lifecycle/guidelifecycle.h"
 #include "lifecycle/recoverywriter.h"
 #include "mainwindow/documentrecoverywriter.h"
@@ -12,7 +10,6 @@
 #include "mainwindow/guidelockkeeper.h"
 #include "mainwindow/tstarterform.h"
 #include "platform/platform.h"
-#include "richtext/richtext.h"
 #include "widgets/messagebox.h"
 #include "widgets/richtexteditor.h"
 #include "widgets/richtextfileactions.h"
@@ -128,14 +125,7 @@ void RecoverySetup::offer(const RecoveryCopy &copy)
 
 bool RecoverySetup::isReadable(const RecoveryCopy &copy) const
 {
-    if (!copy.noteReadable)
-        return false;
-    if (copy.note.textDocument) {
-        QFile file(copy.copyPath);
-        return file.open(QIODevice::ReadOnly) && detectRichTextFormat(file.readAll()) != RichTextFormat::Unknown;
-    }
-    SilentNotifier silent;
-    return loadGuide(copy.copyPath, silent).ok();
+    return copy.noteReadable && copy.readError().isEmpty();
 }
 
 void RecoverySetup::restore(const RecoveryCopy &copy)
