@@ -133,6 +133,8 @@ void AuthoringSetup::setupEditMenu()
 void AuthoringSetup::setupRecovery()
 {
     m_recovery = new RecoverySetup(m_form, *m_panel, m_platform, [this] { return editorWindow(); });
+    if (m_editorWindow)
+        m_recovery->followEditorWindow(*m_editorWindow);
     if (!m_recovery->startEditing()) {
         QTimer::singleShot(0, &m_form, &QWidget::close);
         return;

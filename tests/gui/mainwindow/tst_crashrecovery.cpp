@@ -413,7 +413,7 @@ void TestCrashRecovery::editorWindowDocumentIsRecovered()
         const QList<RecoveryCopy> copies = RecoveryStore().copies();
         return copies.size() == 1 && copies.at(0).writerRunning() && copies.at(0).note.textDocument &&
                copies.at(0).note.originalPath == document &&
-               plainText(readFileBytes(copies.at(0).copyPath)) == u"Nieuw";
+               plainText(readFileBytes(copies.at(0).copyPath)) == QStringLiteral("Nieuw");
     };
     QTRY_VERIFY(ownCopyOnly());
 
