@@ -1,8 +1,6 @@
 #include "toolcommand.h"
 
 #include "document/atomicsave.h"
-#include "document/guidefile.h"
-#include "document/notifier.h"
 #include "recovery/recoverystore.h"
 #include "visiblecontrols.h"
 
@@ -31,7 +29,7 @@ int listCopies()
     return 0;
 }
 
-// The copy must load as a guide before it replaces anything at OUT.
+// The copy must hold what its note says (a guide that loads) before it replaces anything at OUT.
 int writeNewest(const QString &guide, const QString &out)
 {
     const auto copy = RecoveryStore().newestFor(guide);
@@ -39,9 +37,8 @@ int writeNewest(const QString &guide, const QString &out)
         printError(QStringLiteral("Er is geen herstelkopie van \"%1\".\n").arg(QDir::toNativeSeparators(guide)));
         return 1;
     }
-    SilentNotifier silent;
-    if (const GuideLoadResult loaded = loadGuide(copy->copyPath, silent); !loaded.ok()) {
-        printError(loaded.error + QLatin1Char('\n'));
+    if (const QString error = copy->readError(); !error.isEmpty()) {
+        printError(error + QLatin1Char('\n'));
         return 1;
     }
     QFile file(copy->copyPath);

@@ -1,8 +1,11 @@
 #include "recovery/recoverystore.h"
 
 #include "document/atomicsave.h"
+#include "document/guidefile.h"
+#include "document/notifier.h"
 #include "platform/processes.h"
 #include "recovery/notefile.h"
+#include "richtext/richtext.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -16,13 +19,20 @@ namespace Lesloper {
 
 namespace {
 
-const QString copySuffix = QStringLiteral(".lsr");
 const QString noteSuffix = QStringLiteral(".note");
 const QString asideFolder = QStringLiteral("apart");
+const QString kindField = QStringLiteral("soort");
+const QString textDocumentKind = QStringLiteral("tekst");
+
+// The suffix tells what a copy holds, so that it opens as such outside the program too.
+QString copySuffix(bool textDocument)
+{
+    return textDocument ? QStringLiteral(".rvf") : QStringLiteral(".lsr");
+}
 
 QString notePathOf(const QString &copyPath)
 {
-    return copyPath.left(copyPath.size() - copySuffix.size()) + noteSuffix;
+    return copyPath.left(copyPath.lastIndexOf(QLatin1Char('.'))) + noteSuffix;
 }
 
 } // namespace
@@ -44,13 +54,29 @@ bool RecoveryCopy::isOffered() const
     return note.originalPath.isEmpty() || !original.exists() || original.lastModified() < note.taken;
 }
 
+QString RecoveryCopy::readError() const
+{
+    if (!note.textDocument) {
+        SilentNotifier silent;
+        const GuideLoadResult loaded = loadGuide(copyPath, silent);
+        return loaded.ok() ? QString() : loaded.error;
+    }
+    QFile file(copyPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Kan bestand %1 niet openen: %2")
+            .arg(QDir::toNativeSeparators(copyPath), file.errorString());
+    if (detectRichTextFormat(file.readAll()) == RichTextFormat::Unknown)
+        return QStringLiteral("Bestand %1 is geen RVF- of RTF-document.").arg(QDir::toNativeSeparators(copyPath));
+    return QString();
+}
+
 RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
 
-QString RecoveryStore::copyPathFor(const QString &identity) const
+QString RecoveryStore::copyPathFor(const QString &identity, bool textDocument) const
 {
     const QByteArray hash = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return m_folder + QLatin1Char('/') + QString::fromLatin1(hash) + QLatin1Char('-') +
-           QString::number(QCoreApplication::applicationPid()) + copySuffix;
+           QString::number(QCoreApplication::applicationPid()) + copySuffix(textDocument);
 }
 
 bool RecoveryStore::write(const QString &copyPath, const RecoveryNote &note, const QByteArray &guideBytes,
@@ -61,10 +87,12 @@ bool RecoveryStore::write(const QString &copyPath, const RecoveryNote &note, con
         return false;
     }
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const NoteFields fields{{QStringLiteral("original"), note.originalPath},
-                            {QStringLiteral("time"), note.taken.toUTC().toString(Qt::ISODateWithMs)},
-                            {QStringLiteral("pid"), QString::number(note.processId)},
-                            {QStringLiteral("host"), note.host}};
+    NoteFields fields{{QStringLiteral("original"), note.originalPath},
+                      {QStringLiteral("time"), note.taken.toUTC().toString(Qt::ISODateWithMs)},
+                      {QStringLiteral("pid"), QString::number(note.processId)},
+                      {QStringLiteral("host"), note.host}};
+    if (note.textDocument)
+        fields.insert(kindField, textDocumentKind);
     return writeFileAtomically(copyPath, guideBytes, error) && writeNote(notePathOf(copyPath), fields, error);
 }
 
@@ -72,8 +100,9 @@ RecoveryCopy RecoveryStore::read(const QString &notePath) const
 {
     RecoveryCopy copy;
     copy.notePath = notePath;
-    copy.copyPath = notePath.left(notePath.size() - noteSuffix.size()) + copySuffix;
     const NoteFields fields = readNote(notePath);
+    copy.note.textDocument = fields.value(kindField) == textDocumentKind;
+    copy.copyPath = notePath.left(notePath.size() - noteSuffix.size()) + copySuffix(copy.note.textDocument);
     copy.note.originalPath = fields.value(QStringLiteral("original"));
     copy.note.taken = QDateTime::fromString(fields.value(QStringLiteral("time")), Qt::ISODateWithMs);
     copy.note.processId = fields.value(QStringLiteral("pid")).toLongLong();
@@ -134,10 +163,11 @@ bool RecoveryStore::keepAside(const RecoveryCopy &copy, QString *error) const
     return true;
 }
 
-RecoveryNote noteForThisProgram(const QString &originalPath)
+RecoveryNote noteForThisProgram(const QString &originalPath, bool textDocument)
 {
     return {originalPath.isEmpty() ? QString() : QFileInfo(originalPath).absoluteFilePath(),
-            QDateTime::currentDateTimeUtc(), QCoreApplication::applicationPid(), QSysInfo::machineHostName()};
+            QDateTime::currentDateTimeUtc(), QCoreApplication::applicationPid(), QSysInfo::machineHostName(),
+            textDocument};
 }
 
 } // namespace Lesloper

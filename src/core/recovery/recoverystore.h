@@ -19,6 +19,8 @@ struct RecoveryNote
     QDateTime taken;
     qint64 processId = 0;
     QString host;
+    // A text document of the editor window (RVF), not a guide.
+    bool textDocument = false;
 };
 
 struct RecoveryCopy
@@ -35,6 +37,8 @@ struct RecoveryCopy
     // Left behind by a program that is gone, readable as far as the note tells, and newer than the guide's
     // file: worth offering to the author.
     bool isOffered() const;
+    // Empty when the copy holds what its note says (a guide that loads, or a text document), else why not.
+    QString readError() const;
 };
 
 // The folder of recovery copies: each is a guide file written atomically, with a note beside it. Every
@@ -46,9 +50,9 @@ public:
     explicit RecoveryStore(QString folder = recoveryFolder());
 
     const QString &folder() const { return m_folder; }
-    // Where this program keeps its copy of a guide; identity is the guide's path, or for a guide without
-    // one any text that stays the same while that guide is open.
-    QString copyPathFor(const QString &identity) const;
+    // Where this program keeps its copy of a guide (or text document); identity is its path, or for one
+    // without a path any text that stays the same while it is open.
+    QString copyPathFor(const QString &identity, bool textDocument = false) const;
     // The copy first, then its note, each atomically: a program killed in between leaves the previous copy
     // and note whole.
     bool write(const QString &copyPath, const RecoveryNote &note, const QByteArray &guideBytes, QString *error) const;
@@ -67,7 +71,7 @@ private:
     QString m_folder;
 };
 
-// The note of this program for a copy of the guide at originalPath taken now.
-RecoveryNote noteForThisProgram(const QString &originalPath);
+// The note of this program for a copy of the guide (or text document) at originalPath taken now.
+RecoveryNote noteForThisProgram(const QString &originalPath, bool textDocument = false);
 
 } // namespace Lesloper

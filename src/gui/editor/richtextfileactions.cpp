@@ -77,6 +77,26 @@ bool RichTextFileActions::openDocument()
 
 bool RichTextFileActions::load(const QString &path)
 {
+    if (!readIntoEditor(path))
+        return false;
+    setFileName(QFileInfo(path).absoluteFilePath(), true);
+    return true;
+}
+
+bool RichTextFileActions::restore(const QString &copyPath, const QString &originalPath)
+{
+    if (!readIntoEditor(copyPath))
+        return false;
+    m_editor->setModified(true);
+    if (originalPath.isEmpty())
+        setFileName(defaultFileName(), false);
+    else
+        setFileName(QFileInfo(originalPath).absoluteFilePath(), true);
+    return true;
+}
+
+bool RichTextFileActions::readIntoEditor(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         showError(
@@ -90,7 +110,6 @@ bool RichTextFileActions::load(const QString &path)
         return false;
     }
     m_editor->loadBlock(block, format == RichTextFormat::Rtf);
-    setFileName(QFileInfo(path).absoluteFilePath(), true);
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
     // Reads an RVF or RTF file into the editor. On failure the editor keeps its document and a Dutch
     // message has been shown.
     bool load(const QString &path);
+    // Reads a recovery copy as the document at originalPath (a new document when empty) holding changes:
+    // the file there is written only when the author saves.
+    bool restore(const QString &copyPath, const QString &originalPath);
     // Writes RTF for a name ending in .rtf, RVF otherwise; atomically.
     bool saveTo(const QString &path);
     // True when the document may be closed: it is unmodified, or the author saved it or chose not to.
@@ -50,6 +53,7 @@ Q_SIGNALS:
 
 private:
     void setFileName(const QString &fileName, bool onDisk);
+    bool readIntoEditor(const QString &path);
     QString startFolder() const;
     void preparePrinter();
 

@@ -36,15 +36,32 @@ GuideFileResult GuideLifecycle::openRecovered(const QString &copyPath, const QSt
 {
     if (!originalPath.isEmpty() && !mayOpen(originalPath))
         return {QString(), false, true};
-    GuideLoadResult loaded = load(copyPath);
+    GuideLoadResult loaded = loadRecovered(copyPath, originalPath);
     if (!loaded.ok() || loaded.newerVersion)
         return {loaded.error, loaded.newerVersion};
+    replaceAll(std::move(loaded.guide), false);
+    return {};
+}
+
+GuideFileResult GuideLifecycle::restoreCurrent(const QString &copyPath)
+{
+    GuideLoadResult loaded = loadRecovered(copyPath, current().filePath);
+    if (!loaded.ok() || loaded.newerVersion)
+        return {loaded.error, loaded.newerVersion};
+    replaceCurrent(std::move(loaded.guide), false);
+    return {};
+}
+
+GuideLoadResult GuideLifecycle::loadRecovered(const QString &copyPath, const QString &originalPath) const
+{
+    GuideLoadResult loaded = load(copyPath);
+    if (!loaded.ok() || loaded.newerVersion)
+        return loaded;
     tstartplanning &guide = *loaded.guide;
     guide.fileName = originalPath;
     guide.filePath = originalPath.isEmpty() ? QString() : QFileInfo(originalPath).absoluteFilePath();
     guide.folder = originalPath.isEmpty() ? QString() : guideFolder(guide.filePath);
-    replaceAll(std::move(loaded.guide), false);
-    return {};
+    return loaded;
 }
 
 GuideFileResult GuideLifecycle::save()
@@ -103,11 +120,7 @@ GuideFileResult GuideLifecycle::reload()
     GuideLoadResult loaded = load(current().filePath);
     if (!loaded.ok() || loaded.newerVersion)
         return {loaded.error, loaded.newerVersion};
-    Q_EMIT aboutToChange();
-    m_guides.replaceCurrent(std::move(loaded.guide));
-    if (m_tracking)
-        rememberCurrent();
-    Q_EMIT replaced();
+    replaceCurrent(std::move(loaded.guide), true);
     return {};
 }
 
@@ -166,6 +179,18 @@ void GuideLifecycle::replaceAll(std::unique_ptr<tstartplanning> guide, bool reme
     m_guides.replaceAll(std::move(guide));
     if (m_tracking) {
         m_baselines.assign(1, UnsavedChanges());
+        if (remember)
+            rememberCurrent();
+    }
+    Q_EMIT replaced();
+}
+
+void GuideLifecycle::replaceCurrent(std::unique_ptr<tstartplanning> guide, bool remember)
+{
+    Q_EMIT aboutToChange();
+    m_guides.replaceCurrent(std::move(guide));
+    if (m_tracking) {
+        m_baselines.back() = UnsavedChanges();
         if (remember)
             rememberCurrent();
     }

@@ -58,6 +58,9 @@ public:
     // The guide of a recovery copy replaces the whole stack under its original's name (empty for a guide
     // that was never saved): it holds changes until it is saved, and its file stays as it was until then.
     GuideFileResult openRecovered(const QString &copyPath, const QString &originalPath);
+    // The current guide's recovery copy in its place on the stack (a linked guide stays entered from the
+    // guide it was entered from), under the current guide's name: it holds changes until it is saved.
+    GuideFileResult restoreCurrent(const QString &copyPath);
     std::size_t currentLevel() const { return m_guides.depth() - 1; }
     // Without a level: the current guide. A guide further down the stack is saved as it is, without the
     // window's layout, which belongs to the current guide.
@@ -92,8 +95,11 @@ Q_SIGNALS:
 private:
     GuideLoadResult load(const QString &fileName) const;
     bool mayOpen(const QString &fileName) const;
+    // The guide of a recovery copy, named as the guide at originalPath.
+    GuideLoadResult loadRecovered(const QString &copyPath, const QString &originalPath) const;
     // remember false: the guide holds changes whatever it is (a recovered guide).
     void replaceAll(std::unique_ptr<tstartplanning> guide, bool remember = true);
+    void replaceCurrent(std::unique_ptr<tstartplanning> guide, bool remember);
     void rememberCurrent();
 
     Notifier &m_notifier;

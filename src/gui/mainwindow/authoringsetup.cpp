@@ -132,13 +132,15 @@ void AuthoringSetup::setupEditMenu()
 // Before anything is edited: whether this author edits the guide, and what a crash left behind.
 void AuthoringSetup::setupRecovery()
 {
-    auto *recovery = new RecoverySetup(m_form, *m_panel, m_platform);
-    if (!recovery->startEditing()) {
+    m_recovery = new RecoverySetup(m_form, *m_panel, m_platform, [this] { return editorWindow(); });
+    if (m_editorWindow)
+        m_recovery->followEditorWindow(*m_editorWindow);
+    if (!m_recovery->startEditing()) {
         QTimer::singleShot(0, &m_form, &QWidget::close);
         return;
     }
     // Once the window shows the guide it started with, which a restored guide then replaces.
-    QTimer::singleShot(0, recovery, &RecoverySetup::offerLeftBehind);
+    QTimer::singleShot(0, m_recovery, &RecoverySetup::offerLeftBehind);
 }
 
 AuthoringSetup::~AuthoringSetup() = default;
@@ -263,6 +265,8 @@ Trichviewform *AuthoringSetup::editorWindow()
         m_editorWindow = new Trichviewform(QCoreApplication::arguments().mid(1), &m_form);
         m_editorWindow->setPlatform(&m_platform);
         m_editorWindow->editor()->setNewDocumentColour(Qt::white);
+        if (m_recovery)
+            m_recovery->followEditorWindow(*m_editorWindow);
     }
     return m_editorWindow;
 }

@@ -19,6 +19,7 @@ class ItemTreeEditor;
 class Notifier;
 class PictureCommands;
 class Platform;
+class RecoverySetup;
 class RelativePathsDialog;
 class TForm3;
 class Trichviewform;
@@ -72,6 +73,7 @@ private:
     ItemTreeEditor *m_treeEditor = nullptr;
     ButtonColumn *m_buttons = nullptr;
     Trichviewform *m_editorWindow = nullptr;
+    RecoverySetup *m_recovery = nullptr;
     RelativePathsDialog *m_relativePaths = nullptr;
     TForm3 *m_baseSoftware = nullptr;
     FileCheckCommand *m_fileCheck;

@@ -118,6 +118,14 @@ bool GuideCommands::openRecovered(const QString &copyPath, const QString &origin
     return openGuide([&] { return m_parts.lifecycle.openRecovered(copyPath, originalPath); });
 }
 
+bool GuideCommands::restoreCurrent(const QString &copyPath)
+{
+    if (reportIfFailed(m_parts.lifecycle.restoreCurrent(copyPath)))
+        return false;
+    m_display.showCurrentGuide(GuideShown::Reloaded);
+    return true;
+}
+
 bool GuideCommands::openGuide(const std::function<GuideFileResult()> &open)
 {
     if (m_parts.session.authoringMode)

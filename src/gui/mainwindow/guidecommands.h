@@ -36,6 +36,8 @@ public:
     void openFile(const QString &fileName);
     // Opens a recovery copy as the guide it was taken of, holding its changes (see GuideLifecycle).
     bool openRecovered(const QString &copyPath, const QString &originalPath);
+    // Puts the current guide's recovery copy in its place, as the guide holding its changes.
+    bool restoreCurrent(const QString &copyPath);
 
 private:
     bool mayDiscardFrom(std::size_t firstLevel);

@@ -2,10 +2,12 @@
 
 #include "authoring/itemeditorpanel.h"
 #include "dialogs/guidefilequestions.h"
-#include "document/guidefile.h"
-#include "document/notifier.h"
+#include "dialogs/trichviewform.h"
+#include "editor/richtexteditor.h"
+#include "editor/richtextfileactions.h"
 #include "lifecycle/guidelifecycle.h"
 #include "lifecycle/recoverywriter.h"
+#include "mainwindow/documentrecoverywriter.h"
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidelockkeeper.h"
 #include "mainwindow/tstarterform.h"
@@ -34,27 +36,40 @@ void startReadOnly(Platform &platform, const QString &filePath)
 
 } // namespace
 
-RecoverySetup::RecoverySetup(TstarterForm &form, const ItemEditorPanel &editor, Platform &platform)
+RecoverySetup::RecoverySetup(TstarterForm &form, const ItemEditorPanel &editor, Platform &platform,
+                             EditorWindow editorWindow)
     : QObject(&form), m_form(form),
       m_writer(new RecoveryWriter(form.lifecycle(), m_store, recoveryIntervalSeconds(QString()), this)),
       m_locks(new GuideLockKeeper(
           form.lifecycle(), GuideLocks(stateFolder()),
-          [&platform](const QString &filePath) { startReadOnly(platform, filePath); }, form))
+          [&platform](const QString &filePath) { startReadOnly(platform, filePath); }, form)),
+      m_editorWindow(std::move(editorWindow))
 {
     m_writer->setPendingEdits(
         [&editor](const tstarter &original, tstarter &copy) { editor.copyPendingEdits(original, copy); });
-    connect(m_writer, &RecoveryWriter::roundWritten, this, [this](const QString &error) {
-        // Once is enough: the author knows, and every round would ask again.
-        if (!error.isEmpty() && !std::exchange(m_writeFailureShown, true))
-            messageBox(QStringLiteral("De herstelkopie kan niet worden geschreven.\n\n") + error, QString(),
-                       MessageType::Warning, QMessageBox::Ok);
-    });
-    // After the open command has shown the guide, not in the middle of it.
-    connect(&form.lifecycle(), &GuideLifecycle::replaced, this, [this] {
-        const QString path = m_form.currentGuide().filePath;
-        if (!m_restoring && !path.isEmpty())
-            QTimer::singleShot(0, this, [this, path] { offerFor(path); });
-    });
+    connect(m_writer, &RecoveryWriter::roundWritten, this, &RecoverySetup::reportWriteFailure);
+    // After the open or enter command has shown the guide, not in the middle of it.
+    for (const auto opened : {&GuideLifecycle::replaced, &GuideLifecycle::entered}) {
+        connect(&form.lifecycle(), opened, this, [this] {
+            const QString path = m_form.currentGuide().filePath;
+            if (!m_restoring && !path.isEmpty())
+                QTimer::singleShot(0, this, [this, path] { offerFor(path); });
+        });
+    }
+}
+
+void RecoverySetup::reportWriteFailure(const QString &error)
+{
+    // Once is enough: the author knows, and every round would ask again.
+    if (!error.isEmpty() && !std::exchange(m_writeFailureShown, true))
+        messageBox(QStringLiteral("De herstelkopie kan niet worden geschreven.\n\n") + error, QString(),
+                   MessageType::Warning, QMessageBox::Ok);
+}
+
+void RecoverySetup::followEditorWindow(Trichviewform &window)
+{
+    m_documentWriter = new DocumentRecoveryWriter(window, m_store, recoveryIntervalSeconds(QString()));
+    connect(m_documentWriter, &DocumentRecoveryWriter::roundWritten, this, &RecoverySetup::reportWriteFailure);
 }
 
 bool RecoverySetup::startEditing()
@@ -110,25 +125,47 @@ void RecoverySetup::offer(const RecoveryCopy &copy)
 
 bool RecoverySetup::isReadable(const RecoveryCopy &copy) const
 {
-    if (!copy.noteReadable)
-        return false;
-    SilentNotifier silent;
-    return loadGuide(copy.copyPath, silent).ok();
+    return copy.noteReadable && copy.readError().isEmpty();
 }
 
 void RecoverySetup::restore(const RecoveryCopy &copy)
 {
+    if (copy.note.textDocument) {
+        restoreDocument(copy);
+        return;
+    }
+    // A linked guide's copy takes its place on the stack, so that "Einde" still leads back.
+    const GuideLifecycle &lifecycle = m_form.lifecycle();
+    const bool inPlace = lifecycle.guides().isLinked() && !copy.note.originalPath.isEmpty() &&
+                         QFileInfo(lifecycle.current().filePath).absoluteFilePath() == copy.note.originalPath;
     m_restoring = true;
-    const bool opened = m_form.commands().openRecovered(copy.copyPath, copy.note.originalPath);
+    const bool opened = inPlace ? m_form.commands().restoreCurrent(copy.copyPath)
+                                : m_form.commands().openRecovered(copy.copyPath, copy.note.originalPath);
     m_restoring = false;
     if (!opened)
         return; // the copy stays
-    // The guide's changes are safe in this program's own copy before the one left behind goes.
     m_writer->markCurrentChanged();
+    removeWhenWritten(*m_writer, copy);
+}
+
+// The document takes the editor window's place of the one in it, after the question about that one's
+// changes; the window shows it without waiting for it to close.
+void RecoverySetup::restoreDocument(const RecoveryCopy &copy)
+{
+    Trichviewform *window = m_editorWindow();
+    RichTextFileActions *files = window->editor()->files();
+    if (!files->mayClose() || !files->restore(copy.copyPath, copy.note.originalPath))
+        return; // the copy stays
+    window->open();
+    removeWhenWritten(*m_documentWriter, copy);
+}
+
+template <typename Writer> void RecoverySetup::removeWhenWritten(Writer &writer, const RecoveryCopy &copy)
+{
+    // The changes are safe in this program's own copy before the one left behind goes.
     connect(
-        m_writer, &RecoveryWriter::roundWritten, this, [this, copy] { removeWithOlder(copy); },
-        Qt::SingleShotConnection);
-    m_writer->writeNow();
+        &writer, &Writer::roundWritten, this, [this, copy] { removeWithOlder(copy); }, Qt::SingleShotConnection);
+    writer.writeNow();
 }
 
 void RecoverySetup::removeWithOlder(const RecoveryCopy &copy)

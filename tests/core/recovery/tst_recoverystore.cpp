@@ -33,6 +33,7 @@ private Q_SLOTS:
     void copiesAreListedNewestFirst();
     void offeredOnlyWhenLeftBehindAndNewer_data();
     void offeredOnlyWhenLeftBehindAndNewer();
+    void textDocumentCopyKeepsItsKind();
     void damagedNoteIsListedNotLost();
     void keepingAsideNeverOverwrites();
     void noteValuesSurviveLineBreaks();
@@ -101,6 +102,32 @@ void TestRecoveryStore::offeredOnlyWhenLeftBehindAndNewer()
     QVERIFY(store.write(store.copyPathFor(guide), noteOf(guide, fileTime.addSecs(secondsAfterFile), pid, host), "x",
                         &error));
     QCOMPARE(store.copies().value(0).isOffered(), offered);
+}
+
+// A copy of a text document is told apart from a guide's, by its note and by its name, and lives and goes
+// with its note like a guide's copy.
+void TestRecoveryStore::textDocumentCopyKeepsItsKind()
+{
+    QTemporaryDir folder;
+    const RecoveryStore store(folder.path());
+    const QString document = folder.filePath(QStringLiteral("opdracht.rvf"));
+    const QString guide = folder.filePath(QStringLiteral("les.lsr"));
+    QString error;
+    QVERIFY2(store.write(store.copyPathFor(document, true), noteForThisProgram(document, true), "tekst", &error),
+             qPrintable(error));
+    QVERIFY(store.write(store.copyPathFor(guide), noteForThisProgram(guide), "gids", &error));
+
+    const std::optional<RecoveryCopy> text = store.newestFor(document);
+    QVERIFY(text);
+    QVERIFY(text->noteReadable);
+    QVERIFY(text->note.textDocument);
+    QVERIFY(text->copyPath.endsWith(QStringLiteral(".rvf")));
+    QCOMPARE(readFileBytes(text->copyPath), QByteArray("tekst"));
+    QVERIFY(!store.newestFor(guide)->note.textDocument);
+
+    RecoveryStore::remove(text->copyPath);
+    QCOMPARE(store.copies().size(), 1);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 
 void TestRecoveryStore::damagedNoteIsListedNotLost()

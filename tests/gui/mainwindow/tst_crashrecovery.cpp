@@ -1,8 +1,10 @@
 #include "authoring/itemeditorpanel.h"
+#include "dialogs/trichviewform.h"
 #include "document/guidecopy.h"
 #include "document/guidewriter.h"
 #include "editor/richtextarea.h"
 #include "editor/richtexteditor.h"
+#include "editor/richtextfileactions.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/authoringsetup.h"
 #include "mainwindow/guidecommands.h"
@@ -19,8 +21,11 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSysInfo>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Lesloper;
 
@@ -38,6 +43,12 @@ void startAuthor(FormFixture &fixture, const QStringList &arguments)
         };
     };
     fixture.start(arguments + QStringList{authoringWord});
+}
+
+QString plainText(const QByteArray &rvf)
+{
+    QTextDocument document;
+    return readRvf(rvf, document) ? document.toPlainText() : QString();
 }
 
 void writeLessonGuide(FormFixture &fixture, const QString &name)
@@ -99,9 +110,13 @@ private Q_SLOTS:
     void copyOlderThanTheFileIsNotOffered();
     void discardedCopyIsGone();
     void guideOpenElsewhereIsOfferedReadOnly();
+    void linkedGuideCopyIsOfferedOnEntering_data();
+    void linkedGuideCopyIsOfferedOnEntering();
+    void editorWindowDocumentIsRecovered_data();
+    void editorWindowDocumentIsRecovered();
 
 private:
-    void writeCopyOf(const QString &guide, const QDateTime &taken, const QByteArray &bytes);
+    void writeCopyOf(const QString &guide, const QDateTime &taken, const QByteArray &bytes, bool textDocument = false);
 
     QTemporaryDir m_state;
 };
@@ -119,14 +134,16 @@ void TestCrashRecovery::init()
         QDir(recoveryFolder()).removeRecursively();
 }
 
-void TestCrashRecovery::writeCopyOf(const QString &guide, const QDateTime &taken, const QByteArray &bytes)
+void TestCrashRecovery::writeCopyOf(const QString &guide, const QDateTime &taken, const QByteArray &bytes,
+                                    bool textDocument)
 {
     const RecoveryStore store;
-    QString copyPath = store.copyPathFor(guide);
+    QString copyPath = store.copyPathFor(guide, textDocument);
     copyPath.replace(QString::number(QCoreApplication::applicationPid()), QString::number(goneProcess));
     QString error;
-    QVERIFY2(store.write(copyPath, {guide, taken, goneProcess, QSysInfo::machineHostName()}, bytes, &error),
-             qPrintable(error));
+    QVERIFY2(
+        store.write(copyPath, {guide, taken, goneProcess, QSysInfo::machineHostName(), textDocument}, bytes, &error),
+        qPrintable(error));
 }
 
 // The program is killed (as by a power cut) after an author renamed an item and typed a comment that was
@@ -304,6 +321,109 @@ void TestCrashRecovery::guideOpenElsewhereIsOfferedReadOnly()
     // The other program's note stays.
     QCOMPARE(readNote(fixture.path(QStringLiteral(".~lock.les.lsr#"))).value(QStringLiteral("user")),
              QStringLiteral("meester"));
+}
+
+void TestCrashRecovery::linkedGuideCopyIsOfferedOnEntering_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("terugzetten") << QStringLiteral("Terugzetten") << true;
+    QTest::newRow("weggooien") << QStringLiteral("Weggooien") << false;
+}
+
+// A crash while the author worked in a linked guide: entering it again offers the copy, and "Terugzetten"
+// puts it in the linked guide's place, so that "Einde" still leads back to the guide it was entered from.
+void TestCrashRecovery::linkedGuideCopyIsOfferedOnEntering()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, restored);
+    FormFixture fixture;
+    fixture.writeGuide(QStringLiteral("hoofd.lsr"), [](tstartplanning &guide) {
+        addItem(guide, QStringLiteral("Verder"), kindGuide)->linkedGuide = QStringLiteral("tweede.lsr");
+    });
+    const QString linked = fixture.writeGuide(QStringLiteral("tweede.lsr"), [](tstartplanning &guide) {
+        addItem(guide, QStringLiteral("Daar"), kindNone);
+        addItem(guide, QStringLiteral("Einde"), kindEnd);
+    });
+    const QByteArray file = readFileBytes(linked);
+    const QString edited = fixture.writeGuide(QStringLiteral("bewerkt.lsr"), [](tstartplanning &guide) {
+        addItem(guide, QStringLiteral("Daar"), kindNone);
+        addItem(guide, QStringLiteral("Hersteld"), kindNone);
+        addItem(guide, QStringLiteral("Einde"), kindEnd);
+    });
+    startAuthor(fixture, {fixture.path(QStringLiteral("hoofd.lsr"))});
+    writeCopyOf(linked, QDateTime::currentDateTimeUtc().addSecs(60), readFileBytes(edited));
+
+    QuestionWatch watch({answer});
+    fixture.form->findChild<QTabBar *>(QStringLiteral("TabSet1"))->setCurrentIndex(1);
+    fixture.select(QStringLiteral("Verder"));
+    fixture.startSelected();
+    QTRY_COMPARE(watch.texts.size(), 1);
+    QVERIFY2(watch.texts.at(0).startsWith(QStringLiteral("Er is een niet bewaarde versie van tweede.lsr gevonden")),
+             qPrintable(watch.texts.at(0)));
+    const GuideLifecycle &lifecycle = fixture.form->lifecycle();
+    QCOMPARE(lifecycle.guides().depth(), std::size_t(2));
+    QCOMPARE(lifecycle.current().filePath, linked);
+    QCOMPARE(fixture.find(QStringLiteral("Hersteld")).isValid(), restored);
+    QCOMPARE(lifecycle.hasUnsavedChanges(), restored);
+    QCOMPARE(readFileBytes(linked), file);
+    QCOMPARE(fixture.messages.size(), 0);
+    // The copy left behind goes, for this program's own when the guide was restored.
+    const auto ownCopies = [] {
+        const QList<RecoveryCopy> copies = RecoveryStore().copies();
+        return std::all_of(copies.begin(), copies.end(), [](const RecoveryCopy &copy) { return copy.writerRunning(); })
+                   ? int(copies.size())
+                   : -1;
+    };
+    QTRY_COMPARE(ownCopies(), restored ? 1 : 0);
+}
+
+void TestCrashRecovery::editorWindowDocumentIsRecovered_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("bewaard") << true;
+    QTest::newRow("gesloten zonder bewaren") << false;
+}
+
+// A text document with unsaved work in the editor window when the program crashed: the next start offers
+// it, "Terugzetten" shows it in the editor window under its own name, changed, with its file untouched.
+// This program keeps its own copy from then on, until the author saves or closes the window without
+// saving (the question about saving was answered "Nee").
+void TestCrashRecovery::editorWindowDocumentIsRecovered()
+{
+    QFETCH(bool, save);
+    FormFixture fixture;
+    const QString document = fixture.path(QStringLiteral("opdracht.rvf"));
+    const QByteArray file = rvfFromHtml(QStringLiteral("<p>Oud</p>"));
+    QVERIFY(writeFileBytes(document, file));
+    writeCopyOf(document, QDateTime::currentDateTimeUtc().addSecs(60), rvfFromHtml(QStringLiteral("<p>Nieuw</p>")),
+                true);
+
+    QuestionWatch watch({QStringLiteral("Terugzetten")});
+    startAuthor(fixture, {});
+    QTRY_COMPARE(watch.texts.size(), 1);
+    QVERIFY2(watch.texts.at(0).startsWith(QStringLiteral("Er is een niet bewaarde versie van opdracht.rvf gevonden")),
+             qPrintable(watch.texts.at(0)));
+    auto *window = fixture.form->findChild<Trichviewform *>();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("opdracht.rvf (*) - RVF texteditor"));
+    QCOMPARE(window->editor()->document()->toPlainText(), QStringLiteral("Nieuw"));
+    QCOMPARE(readFileBytes(document), file);
+    const auto ownCopyOnly = [&document] {
+        const QList<RecoveryCopy> copies = RecoveryStore().copies();
+        return copies.size() == 1 && copies.at(0).writerRunning() && copies.at(0).note.textDocument &&
+               copies.at(0).note.originalPath == document &&
+               plainText(readFileBytes(copies.at(0).copyPath)) == QStringLiteral("Nieuw");
+    };
+    QTRY_VERIFY(ownCopyOnly());
+
+    if (save)
+        QVERIFY(window->editor()->files()->saveDocument());
+    else
+        window->done(QDialog::Rejected);
+    QTRY_VERIFY(RecoveryStore().copies().isEmpty());
+    QCOMPARE(readFileBytes(document) == file, !save);
+    QCOMPARE(fixture.messages.size(), 0);
 }
 
 LESLOPER_TEST_MAIN(TestCrashRecovery)
