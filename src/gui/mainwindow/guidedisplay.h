@@ -20,7 +20,7 @@ enum class GuideShown {
     New,        // a new default guide replaced the stack
     Started,    // the first guide of the program, once its mode is known
     Opened,     // a guide read from its file replaced the stack
-    Reloaded,   // the current guide read again after the web update replaced its file
+    Reloaded,   // the current guide read again after the web update replaced its file, or restored from its copy
     Entered,    // a linked guide went on the stack
     Left,       // "Einde" went back to the guide a linked one was entered from
     ReturnedTo, // closing a linked guide went back to the guide below
