@@ -1,6 +1,8 @@
 #include "toolcommand.h"
 
 #include "document/atomicsave.h"
+#include "document/guidefile.h"
+#include "platform/foldertransaction.h"
 #include "recovery/recoverystore.h"
 #include "visiblecontrols.h"
 
@@ -29,9 +31,14 @@ int listCopies()
     return 0;
 }
 
-// The copy must hold what its note says (a guide that loads) before it replaces anything at OUT.
+// The copy must hold what its note says (a guide that loads) before it replaces anything at OUT. An update
+// killed in the guide's folder is finished or rolled back first, as whoever touches the folder does.
 int writeNewest(const QString &guide, const QString &out)
 {
+    if (const PendingFolderResult pending = finishPendingFolderTransaction(guideFolder(guide)); !pending.ok()) {
+        printError(pending.error + QLatin1Char('\n'));
+        return 1;
+    }
     const auto copy = RecoveryStore().newestFor(guide);
     if (!copy) {
         printError(QStringLiteral("Er is geen herstelkopie van \"%1\".\n").arg(QDir::toNativeSeparators(guide)));
