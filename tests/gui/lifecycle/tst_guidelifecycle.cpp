@@ -3,6 +3,8 @@
 #include "lifecycle/guidehistory.h"
 #include "lifecycle/guidelifecycle.h"
 #include "util/recordingnotifier.h"
+#include "util/savedguide.h"
+#include "util/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,14 +71,10 @@ private:
 
 QString TestGuideLifecycle::writeGuide(const QString &name, const QString &line1Text)
 {
-    auto guide = defaultNewGuide();
-    guide->line1Text = line1Text;
-    guide->fileName = guide->filePath = path(name);
-    SilentNotifier silent;
-    QString error;
-    if (!saveGuide(*guide, silent, &error))
-        qWarning("%s", qPrintable(error));
-    return guide->filePath;
+    const QString file = path(name);
+    if (!writeFileBytes(file, savedGuideBytes(line1Text)))
+        qWarning("%s", qPrintable(file));
+    return file;
 }
 
 void TestGuideLifecycle::init()

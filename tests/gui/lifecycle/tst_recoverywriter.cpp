@@ -3,6 +3,8 @@
 #include "lifecycle/guidelifecycle.h"
 #include "lifecycle/recoverywriter.h"
 #include "util/recordingnotifier.h"
+#include "util/savedguide.h"
+#include "util/testfiles.h"
 
 #include <QDir>
 #include <QSettings>
@@ -46,14 +48,10 @@ private:
 
 QString TestRecoveryWriter::writeGuide(const QString &name, const QString &title)
 {
-    auto guide = defaultNewGuide();
-    guide->line1Text = title;
-    guide->fileName = guide->filePath = path(name);
-    SilentNotifier silent;
-    QString error;
-    if (!saveGuide(*guide, silent, &error))
-        qWarning("%s", qPrintable(error));
-    return guide->filePath;
+    const QString file = path(name);
+    if (!writeFileBytes(file, savedGuideBytes(title)))
+        qWarning("%s", qPrintable(file));
+    return file;
 }
 
 void TestRecoveryWriter::init()
