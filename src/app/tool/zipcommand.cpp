@@ -35,13 +35,13 @@ int zipFiles(tstartplanning &guide, bool all)
         printError(error + QLatin1Char('\n'));
         return 1;
     }
-    const auto files = collectZipFiles(guide, &error);
-    if (!files) {
-        printError(error + QLatin1Char('\n'));
+    const ZipFilesResult collected = collectZipFiles(guide);
+    if (!collected.ok()) {
+        printError(collected.error + QLatin1Char('\n'));
         return 1;
     }
     std::vector<ArchiveMember> members;
-    for (const ZipFileEntry &file : *files) {
+    for (const ZipFileEntry &file : collected.files) {
         if (all || file.insideFolder)
             members.push_back({file.sourcePath, archiveEntryName(file.sourcePath, guide.folder)});
     }
@@ -75,13 +75,12 @@ int zip(const QStringList &arguments)
     }
     if (!list)
         return zipFiles(*guide, all);
-    QString error;
-    const auto files = collectZipFiles(*guide, &error);
-    if (!files) {
-        printError(error + QLatin1Char('\n'));
+    const ZipFilesResult collected = collectZipFiles(*guide);
+    if (!collected.ok()) {
+        printError(collected.error + QLatin1Char('\n'));
         return 1;
     }
-    printRows(*files);
+    printRows(collected.files);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace Lesloper {
 
@@ -132,12 +133,13 @@ bool ZipFileCollector::add(const QString &key, const QString &path)
 
 } // namespace
 
-std::optional<std::vector<ZipFileEntry>> collectZipFiles(const tstartplanning &guide, QString *error)
+ZipFilesResult collectZipFiles(const tstartplanning &guide)
 {
     ZipFileCollector collector(guide);
-    if (!collector.collect(error))
-        return std::nullopt;
-    return collector.take();
+    ZipFilesResult result;
+    if (collector.collect(&result.error))
+        result.files = collector.take();
+    return result;
 }
 
 QString zipArchivePath(const QString &guideFilePath)

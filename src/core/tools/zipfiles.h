@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace Lesloper {
@@ -26,8 +25,15 @@ struct ZipFileEntry
 // named by several items is listed once per reference, except the map files, which are listed once.
 // Checked fields are listed only when the file exists and its name does not start with "."; the fields
 // taken as they are (graphIniFile, mapFile, mapOnTopFile) must exist: when one does not, or a file cannot be
-// read, nothing is listed and *error names it.
-std::optional<std::vector<ZipFileEntry>> collectZipFiles(const tstartplanning &guide, QString *error);
+// read, nothing is listed and the error names it.
+struct ZipFilesResult
+{
+    std::vector<ZipFileEntry> files;
+    QString error; // Dutch; empty when the files were listed
+
+    bool ok() const { return error.isEmpty(); }
+};
+ZipFilesResult collectZipFiles(const tstartplanning &guide);
 
 // The archive beside the guide: its file name with ".zip" for the extension, in lower case, which is the
 // name the web update asks the server for. The folder keeps its letter case, as it exists on disk.

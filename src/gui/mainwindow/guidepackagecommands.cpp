@@ -37,14 +37,13 @@ void GuidePackageCommands::Zipbestandmaken1Click()
     // A save that was cancelled or failed would pack a guide file other than the one on screen.
     if (guide.filePath.isEmpty() || m_form.lifecycle().hasUnsavedChanges())
         return;
-    QString error;
-    auto files = collectZipFiles(guide, &error);
-    if (!files) {
-        messageBox(error, QString(), MessageType::Error, QMessageBox::Ok);
+    ZipFilesResult collected = collectZipFiles(guide);
+    if (!collected.ok()) {
+        messageBox(collected.error, QString(), MessageType::Error, QMessageBox::Ok);
         return;
     }
     Tmaakzipform dialog(&m_form);
-    dialog.prepare(std::move(*files), zipArchivePath(guide.filePath), guide.folder);
+    dialog.prepare(std::move(collected.files), zipArchivePath(guide.filePath), guide.folder);
     dialog.exec();
 }
 

@@ -79,11 +79,10 @@ std::unique_ptr<tstartplanning> TestZipFiles::guideWith(const QList<std::pair<in
 
 QStringList TestZipFiles::keys(const tstartplanning &guide) const
 {
-    QString error;
-    const auto files = collectZipFiles(guide, &error);
-    [&] { QVERIFY2(files, qPrintable(error)); }();
+    const ZipFilesResult collected = collectZipFiles(guide);
+    [&] { QVERIFY2(collected.ok(), qPrintable(collected.error)); }();
     QStringList result;
-    for (const ZipFileEntry &file : files.value_or(std::vector<ZipFileEntry>{}))
+    for (const ZipFileEntry &file : collected.files)
         result << file.key;
     return result;
 }
@@ -146,23 +145,23 @@ void TestZipFiles::sharedFilesAndMapFiles()
 void TestZipFiles::missingDirectFieldIsAnError()
 {
     const auto guide = guideWith({{kindGraphing, {u"graphIniFile=weg.ini"_s}}});
-    QString error;
-    QVERIFY(!collectZipFiles(*guide, &error));
-    QVERIFY2(error.contains(u"weg.ini"_s), qPrintable(error));
+    const ZipFilesResult collected = collectZipFiles(*guide);
+    QVERIFY(!collected.ok());
+    QVERIFY2(collected.error.contains(u"weg.ini"_s), qPrintable(collected.error));
 }
 
 void TestZipFiles::tickedOnlyBesideTheGuide()
 {
     const auto guide = guideWith({{kindMedia, {u"mediaFile=sub/f.txt"_s}},
                                   {kindMedia, {u"mediaFile="_s + m_outside.filePath(u"buiten.txt"_s)}}});
-    QString error;
-    const auto files = collectZipFiles(*guide, &error);
-    QVERIFY2(files && files->size() == 3, qPrintable(error));
-    QCOMPARE(files->at(1).reference.refFolder, u"sub/"_s);
-    QCOMPARE(files->at(1).reference.refSize, 9);
-    QVERIFY(files->at(0).insideFolder);
-    QVERIFY(files->at(1).insideFolder);
-    QVERIFY(!files->at(2).insideFolder);
+    const ZipFilesResult collected = collectZipFiles(*guide);
+    const std::vector<ZipFileEntry> &files = collected.files;
+    QVERIFY2(collected.ok() && files.size() == 3, qPrintable(collected.error));
+    QCOMPARE(files.at(1).reference.refFolder, u"sub/"_s);
+    QCOMPARE(files.at(1).reference.refSize, 9);
+    QVERIFY(files.at(0).insideFolder);
+    QVERIFY(files.at(1).insideFolder);
+    QVERIFY(!files.at(2).insideFolder);
 }
 
 void TestZipFiles::archivePath_data()
