@@ -15,6 +15,10 @@ function(add_unit_test source)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE lesloper_testutil Qt6::Test ${ARG_LIBS})
     use_precompiled(${name} ${ARG_PRECOMPILED})
+    # A test's moc output is included by the test itself, so AUTOMOC's collection file stays empty: loading
+    # the precompiled header for it would cost more than compiling it.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/tests/state"
