@@ -6,7 +6,7 @@ namespace Lesloper {
 
 QString stateFolder()
 {
-    // The base directory specification ignores a relative value, as if it were not set.
+    // Freedesktop's base directory rules ignore a relative value, as if it were not set.
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
