@@ -103,7 +103,7 @@ void TestGuideToolCommands::overviewInTheFormatOfItsExtension()
     ToolRun run = runTool({u"overview"_s, path(u"a.lsr"_s), path(u"uit.txt"_s), u"--kind-lines"_s, u"--linked"_s});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QString::fromUtf8(readFileBytes(path(u"uit.txt"_s))), u"een\neen Pictures and sound een.wav\nsub/b\n"_s +
-                                                                       path(u"sub/b.lsr"_s).toUpper() +
+                                                                       path(u"sub/b.lsr"_s) +
                                                                        u"\nin-b\nin-b Pictures and sound in-b.wav"_s);
     run = runTool({u"overview"_s, path(u"a.lsr"_s), path(u"uit.rvf"_s)});
     QCOMPARE(run.exitCode, 0);

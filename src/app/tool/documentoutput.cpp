@@ -1,6 +1,7 @@
 #include "documentoutput.h"
 
 #include "document/atomicsave.h"
+#include "richtext/pictureresources.h"
 #include "richtext/richtext.h"
 #include "toolcommand.h"
 
@@ -17,7 +18,7 @@ std::optional<QByteArray> documentInFormatOf(const QTextDocument &document, cons
     if (suffix == QLatin1String("rtf"))
         return writeRtf(document);
     if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
-        return document.toHtml().toUtf8();
+        return htmlWithPictures(document).toUtf8();
     if (suffix == QLatin1String("txt"))
         return writePlainText(document).toUtf8();
     return std::nullopt;

@@ -26,7 +26,7 @@ void printRows(const std::vector<ZipFileEntry> &files)
     }
 }
 
-int zipFiles(tstartplanning &guide, bool all)
+int zipFiles(tstartplanning &guide, bool all, const GuideLoadOptions &options)
 {
     ErrorStreamNotifier notifier;
     prepareForAuthorSave(guide);
@@ -35,7 +35,7 @@ int zipFiles(tstartplanning &guide, bool all)
         printError(error + QLatin1Char('\n'));
         return 1;
     }
-    const ZipFilesResult collected = collectZipFiles(guide);
+    const ZipFilesResult collected = collectZipFiles(guide, options);
     if (!collected.ok()) {
         printError(collected.error + QLatin1Char('\n'));
         return 1;
@@ -74,8 +74,8 @@ int zip(const QStringList &arguments)
         return 1;
     }
     if (!list)
-        return zipFiles(*guide, all);
-    const ZipFilesResult collected = collectZipFiles(*guide);
+        return zipFiles(*guide, all, options);
+    const ZipFilesResult collected = collectZipFiles(*guide, options);
     if (!collected.ok()) {
         printError(collected.error + QLatin1Char('\n'));
         return 1;

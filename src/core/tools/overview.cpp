@@ -3,6 +3,7 @@
 #include "document/notifier.h"
 #include "document/storedname.h"
 #include "document/tstartplanning.h"
+#include "richtext/pictureresources.h"
 #include "richtext/richtext.h"
 #include "richtext/rvf/rvfformats.h"
 #include "richtext/rvf/rvfstylesheet.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 namespace Lesloper {
 
@@ -109,7 +109,8 @@ WalkStep OverviewWriter::writeItem(const tstarter &item, const tstartplanning &g
     const QString path = resolveStoredName(item.linkedGuide, guide.folder);
     if (!m_options.linkedGuides || path.isEmpty() || !QFileInfo(path).isFile())
         return {};
-    addParagraph(expandFileName(item.linkedGuide, guide.folder).toUpper(), plainStyle);
+    // As the file is called: on this host letter case tells files apart.
+    addParagraph(expandFileName(item.linkedGuide, guide.folder), plainStyle);
     return {true, m_linked.enterLinked(item, guide)};
 }
 
@@ -155,7 +156,7 @@ void OverviewWriter::appendRichText(const QByteArray &block)
     if (text.isEmpty())
         return;
     startBlock();
-    m_cursor.insertFragment(QTextDocumentFragment(&text));
+    insertDocument(m_cursor, text);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "tools/zipfiles.h"
 
-#include "document/itemwalk.h"
+#include "document/notifier.h"
 #include "document/storedname.h"
 #include "document/tstartplanning.h"
 #include "tools/guidefolder.h"
+#include "tools/guidewalk.h"
+#include "tools/linkedguides.h"
 #include "tools/storedfile.h"
 
 #include <QDir>
@@ -19,7 +21,10 @@ namespace {
 class ZipFileCollector
 {
 public:
-    explicit ZipFileCollector(const tstartplanning &guide) : m_guide(guide), m_folder(guide.folder) {}
+    ZipFileCollector(const tstartplanning &guide, const GuideLoadOptions &loadOptions)
+        : m_guide(guide), m_folder(guide.folder), m_linked(m_silent, loadOptions)
+    {
+    }
 
     bool collect(QString *error);
     std::vector<ZipFileEntry> take() { return std::move(m_entries); }
@@ -33,18 +38,28 @@ private:
     bool isListed(const QString &key) const;
 
     const tstartplanning &m_guide;
+    // The guide whose item is being collected: the zipped one, or a guide it links to.
+    const tstartplanning *m_current = nullptr;
     GuideFolder m_folder;
+    // The file check that runs first has told the linked guides' warnings.
+    SilentNotifier m_silent;
+    LinkedGuides m_linked;
     std::vector<ZipFileEntry> m_entries;
     QString m_error;
 };
 
+// A linked guide's files follow its own row, so the package holds what the guide needs on another computer.
 bool ZipFileCollector::collect(QString *error)
 {
     bool ok = add(QFileInfo(m_guide.filePath).fileName(), m_guide.filePath);
-    walkItems(*m_guide.root, [&](const tstarter &item) {
+    m_linked.enter(m_guide.filePath);
+    GuideWalk(Roots::Skipped, [&](const tstarter &item, const tstartplanning &owner) -> WalkStep {
+        m_current = &owner;
         ok = ok && collectItem(item);
-        return ok;
-    });
+        if (!ok)
+            return {false, nullptr};
+        return {true, item.kind == kindGuide ? m_linked.enterLinked(item, owner) : nullptr};
+    }).run(m_guide);
     if (!ok && error)
         *error = m_error;
     return ok;
@@ -93,17 +108,24 @@ bool ZipFileCollector::collectItem(const tstarter &item)
 }
 
 // A name starting with "." is relative to somewhere the author cannot see from the guide's folder ("..");
-// such files were never offered.
+// such files were never offered. A linked guide's names belong to its own folder: its files are listed by
+// their full paths when they exist, and one that is missing is the file check's to report.
 void ZipFileCollector::addExistingFile(const QString &stored)
 {
     const QString key = stored.trimmed();
-    if (key.isEmpty() || key.startsWith(QLatin1Char('.')) || !storedFileExists(key, m_guide.folder))
+    const bool own = m_current == &m_guide;
+    if (key.isEmpty() || (own && key.startsWith(QLatin1Char('.'))) || !storedFileExists(key, m_current->folder))
         return;
-    add(key, resolveStoredName(key, m_guide.folder));
+    const QString path = resolveStoredName(key, m_current->folder);
+    add(own ? key : path, path);
 }
 
 bool ZipFileCollector::addDirect(const QString &stored)
 {
+    if (m_current != &m_guide) {
+        addExistingFile(stored);
+        return true;
+    }
     if (stored.isEmpty())
         return true;
     const QString path = resolveStoredName(stored, m_guide.folder);
@@ -112,7 +134,8 @@ bool ZipFileCollector::addDirect(const QString &stored)
 
 bool ZipFileCollector::addUnlisted(const QString &stored)
 {
-    return isListed(stored) || addDirect(stored);
+    const QString key = m_current == &m_guide ? stored : resolveStoredName(stored.trimmed(), m_current->folder);
+    return (!key.isEmpty() && isListed(key)) || addDirect(stored);
 }
 
 bool ZipFileCollector::isListed(const QString &key) const
@@ -133,9 +156,9 @@ bool ZipFileCollector::add(const QString &key, const QString &path)
 
 } // namespace
 
-ZipFilesResult collectZipFiles(const tstartplanning &guide)
+ZipFilesResult collectZipFiles(const tstartplanning &guide, const GuideLoadOptions &loadOptions)
 {
-    ZipFileCollector collector(guide);
+    ZipFileCollector collector(guide, loadOptions);
     ZipFilesResult result;
     if (collector.collect(&result.error))
         result.files = collector.take();

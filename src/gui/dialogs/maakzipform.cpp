@@ -9,10 +9,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace Lesloper {
 
@@ -62,6 +61,11 @@ Tmaakzipform::Tmaakzipform(QWidget *parent) : QDialog(parent)
     m_list->sortByColumn(nameColumn, Qt::AscendingOrder);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_list);
+    m_collect = new QPushButton(QStringLiteral("Bestanden verzamelen"), this);
+    m_collect->setObjectName(QStringLiteral("CollectButton"));
+    m_collect->hide();
+    connect(m_collect, &QPushButton::clicked, this, [this] { done(CollectRequested); });
+    layout->addWidget(m_collect, 0, Qt::AlignLeft);
     auto *zip = new QPushButton(QStringLiteral("Zip"), this);
     zip->setObjectName(QStringLiteral("OKBtn"));
     connect(zip, &QPushButton::clicked, this, &Tmaakzipform::OKBtnClick);
@@ -70,7 +74,8 @@ Tmaakzipform::Tmaakzipform(QWidget *parent) : QDialog(parent)
     resize(640, 420);
 }
 
-void Tmaakzipform::prepare(std::vector<ZipFileEntry> files, const QString &archivePath, const QString &guideFolder)
+void Tmaakzipform::prepare(std::vector<ZipFileEntry> files, const QString &archivePath, const QString &guideFolder,
+                           qsizetype filesOutside)
 {
     m_files = std::move(files);
     m_archivePath = archivePath;
@@ -93,23 +98,32 @@ void Tmaakzipform::prepare(std::vector<ZipFileEntry> files, const QString &archi
     m_list->setSortingEnabled(true);
     m_label->setText(
         QStringLiteral("Het Zip bestand %1 zal worden aangemaakt.").arg(QDir::toNativeSeparators(archivePath)));
-    showOutsideWarning();
+    showOutsideWarning(filesOutside);
 }
 
 // A received guide, or a link in its folder, may name private files of the user: they are never packed
-// unless someone ticks them knowingly.
-void Tmaakzipform::showOutsideWarning()
+// unless someone ticks them knowingly. Collecting copies them beside the guide, where they are packed.
+void Tmaakzipform::showOutsideWarning(qsizetype filesOutside)
 {
-    const auto outside =
-        std::count_if(m_files.begin(), m_files.end(), [](const ZipFileEntry &file) { return !file.insideFolder; });
-    const QString count = outside == 1
-                              ? QStringLiteral("Let op: 1 bestand staat buiten de map van de lesloper en is niet "
-                                               "aangevinkt.")
-                              : QStringLiteral("Let op: %1 bestanden staan buiten de map van de lesloper en zijn niet "
-                                               "aangevinkt.")
-                                    .arg(outside);
-    m_outsideWarning->setText(count + QStringLiteral(" Vink ze alleen aan als u ze echt wilt meesturen."));
-    m_outsideWarning->setVisible(outside > 0);
+    if (filesOutside < 0) {
+        QSet<QString> outside;
+        for (const ZipFileEntry &file : m_files) {
+            if (!file.insideFolder)
+                outside.insert(file.sourcePath);
+        }
+        filesOutside = outside.size();
+    }
+    const QString text =
+        filesOutside == 1
+            ? QStringLiteral("1 bestand buiten de map van de lesloper: op een andere computer ontbreekt het\nHet is "
+                             "niet aangevinkt; \"Bestanden verzamelen\" kopieert het naar een map naast de lesloper.")
+            : QStringLiteral("%1 bestanden buiten de map van de lesloper: op een andere computer ontbreken ze\nZe "
+                             "zijn niet aangevinkt; \"Bestanden verzamelen\" kopieert ze naar een map naast de "
+                             "lesloper.")
+                  .arg(filesOutside);
+    m_outsideWarning->setText(text);
+    m_outsideWarning->setVisible(filesOutside > 0);
+    m_collect->setVisible(filesOutside > 0);
 }
 
 std::vector<ArchiveMember> Tmaakzipform::tickedMembers() const

@@ -3,6 +3,7 @@
 #include "document/atomicsave.h"
 #include "editor/richtextarea.h"
 #include "editor/richtexteditor.h"
+#include "richtext/pictureresources.h"
 #include "richtext/richtext.h"
 #include "widgets/filefilter.h"
 #include "widgets/messagebox.h"
@@ -14,8 +15,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 namespace Lesloper {
 
@@ -156,7 +157,8 @@ bool RichTextFileActions::exportDocument()
     const bool html = path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
                       path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
     QString error;
-    const QByteArray content = html ? m_editor->document()->toHtml().toUtf8() : writeRtf(*m_editor->document());
+    const QByteArray content =
+        html ? htmlWithPictures(*m_editor->document()).toUtf8() : writeRtf(*m_editor->document());
     if (!writeFileAtomically(path, content, &error)) {
         showError(error);
         return false;
@@ -173,7 +175,8 @@ void RichTextFileActions::insertFile()
         return;
     QTextDocument inserted;
     readRichText(file.readAll(), inserted);
-    m_editor->editor()->textCursor().insertFragment(QTextDocumentFragment(&inserted));
+    QTextCursor cursor = m_editor->editor()->textCursor();
+    insertDocument(cursor, inserted);
 }
 
 bool RichTextFileActions::mayClose()

@@ -18,6 +18,7 @@
 #include "editor/richtextfileactions.h"
 #include "lifecycle/guidehistory.h"
 #include "lifecycle/guidelifecycle.h"
+#include "mainwindow/collectfilescommand.h"
 #include "mainwindow/copyfromguidecommand.h"
 #include "mainwindow/desktopcommands.h"
 #include "mainwindow/filecheckcommand.h"
@@ -97,6 +98,8 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
     m_pictures = new PictureCommands(form, m_history->group());
     form.looks().setPictureEditor([this](PicturePlace place) { m_pictures->editPicture(place); });
     m_copyFromGuide = new CopyFromGuideCommand(form, notifier, m_history->group());
+    m_collectFiles = new CollectFilesCommand(form, notifier, m_history->group());
+    m_packageCommands->setCollectCommand(m_collectFiles);
     connectCommands();
     GuideLifecycle &lifecycle = form.lifecycle();
     lifecycle.trackUnsavedChanges();
@@ -206,6 +209,7 @@ void AuthoringSetup::connectCommands()
 {
     connectCommand(MainAction::Tekstopdracht1, [this] { Tekstopdracht1Click(); });
     connectCommand(MainAction::Relatievepaden1, [this] { Relatievepaden1Click(); });
+    connectCommand(MainAction::Bestandenverzamelen1, [this] { m_collectFiles->Bestandenverzamelen1Click(); });
     const auto baseSoftware = [this] {
         PlekBasissoftware1Click(m_form.action(MainAction::PlekBasissoftware1)->text());
     };

@@ -9,6 +9,7 @@
 namespace Lesloper {
 
 class ButtonColumn;
+class CollectFilesCommand;
 class CopyFromGuideCommand;
 class FileCheckCommand;
 class GuideHistory;
@@ -81,6 +82,7 @@ private:
     GuideToolCommands *m_guideTools = nullptr;
     PictureCommands *m_pictures = nullptr;
     CopyFromGuideCommand *m_copyFromGuide = nullptr;
+    CollectFilesCommand *m_collectFiles = nullptr;
     GuideHistory *m_history;
     UnsavedMark *m_unsavedMark = nullptr;
 };

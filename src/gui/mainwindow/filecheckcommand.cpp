@@ -21,14 +21,14 @@ TForm5 *FileCheckCommand::resultsWindow()
     return m_results;
 }
 
-void FileCheckCommand::Test1Click(bool announceCleanResult)
+void FileCheckCommand::Test1Click(bool announceCleanResult, const QString &heading)
 {
     m_form.display().afsluitenstarter();
     m_errorsFound = false;
     const FileCheckResult result =
         checkFiles(m_form.currentGuide(), m_form.settings(), m_notifier, {m_form.settings().defaultStoreRelative});
     if (result.errorsFound()) {
-        resultsWindow()->showReport(result.lines);
+        resultsWindow()->showReport(result.lines, heading);
         m_errorsFound = true;
     } else if (announceCleanResult) {
         messageBox(QStringLiteral("Geen fouten gevonden"), QString(), MessageType::Information, QMessageBox::Ok);

@@ -21,7 +21,8 @@ public:
     bool errorsFound() const { return m_errorsFound; }
     TForm5 *resultsWindow();
 
-    void Test1Click(bool announceCleanResult);
+    // heading: what the results window says above the lines (the zip command tells why it stopped).
+    void Test1Click(bool announceCleanResult, const QString &heading = QString());
 
 private:
     TstarterForm &m_form;

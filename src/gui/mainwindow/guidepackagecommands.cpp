@@ -3,11 +3,13 @@
 #include "dialogs/maakzipform.h"
 #include "document/tstartplanning.h"
 #include "lifecycle/guidelifecycle.h"
+#include "mainwindow/collectfilescommand.h"
 #include "mainwindow/filecheckcommand.h"
 #include "mainwindow/fileerror.h"
 #include "mainwindow/guidecommands.h"
 #include "mainwindow/guidedisplay.h"
 #include "mainwindow/tstarterform.h"
+#include "tools/collectfiles.h"
 #include "tools/webupdate.h"
 #include "tools/zipfiles.h"
 #include "widgets/messagebox.h"
@@ -23,7 +25,8 @@ GuidePackageCommands::GuidePackageCommands(TstarterForm &form, FileCheckCommand 
 
 void GuidePackageCommands::Zipbestandmaken1Click()
 {
-    m_fileCheck.Test1Click(false);
+    m_fileCheck.Test1Click(false, QStringLiteral("Het zipbestand is niet gemaakt: de controle vond wat hieronder "
+                                                 "staat. Herstel dat en maak het zipbestand opnieuw."));
     if (m_fileCheck.errorsFound())
         return;
     const auto answer =
@@ -32,19 +35,28 @@ void GuidePackageCommands::Zipbestandmaken1Click()
                    QString(), MessageType::Information, QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
-    m_form.commands().Bewaar1Click();
-    const tstartplanning &guide = m_form.currentGuide();
-    // A save that was cancelled or failed would pack a guide file other than the one on screen.
-    if (guide.filePath.isEmpty() || m_form.lifecycle().hasUnsavedChanges())
-        return;
-    ZipFilesResult collected = collectZipFiles(guide);
-    if (!collected.ok()) {
-        messageBox(collected.error, QString(), MessageType::Error, QMessageBox::Ok);
-        return;
+    // After collecting, the guide is saved and listed again, so that the zip holds the copies.
+    for (;;) {
+        m_form.commands().Bewaar1Click();
+        const tstartplanning &guide = m_form.currentGuide();
+        // A save that was cancelled or failed would pack a guide file other than the one on screen.
+        if (guide.filePath.isEmpty() || m_form.lifecycle().hasUnsavedChanges())
+            return;
+        const GuideLoadOptions loadOptions{m_form.settings().defaultStoreRelative};
+        ZipFilesResult collected = collectZipFiles(guide, loadOptions);
+        if (!collected.ok()) {
+            messageBox(collected.error, QString(), MessageType::Error, QMessageBox::Ok);
+            return;
+        }
+        CollectOptions everything;
+        everything.linkedGuides = true;
+        Tmaakzipform dialog(&m_form);
+        dialog.prepare(std::move(collected.files), zipArchivePath(guide.filePath), guide.folder,
+                       m_collect ? filesToCollect(guide, everything, loadOptions).size() : -1);
+        if (dialog.exec() != Tmaakzipform::CollectRequested || !m_collect)
+            return;
+        m_collect->Bestandenverzamelen1Click();
     }
-    Tmaakzipform dialog(&m_form);
-    dialog.prepare(std::move(collected.files), zipArchivePath(guide.filePath), guide.folder);
-    dialog.exec();
 }
 
 void GuidePackageCommands::Updates1Click()

@@ -6,6 +6,7 @@
 
 namespace Lesloper {
 
+class CollectFilesCommand;
 class FileCheckCommand;
 class TstarterForm;
 
@@ -19,6 +20,9 @@ class GuidePackageCommands : public QObject
 public:
     GuidePackageCommands(TstarterForm &form, FileCheckCommand &fileCheck);
 
+    // The command the zip dialog's "Bestanden verzamelen" runs; without one it is not offered.
+    void setCollectCommand(CollectFilesCommand *command) { m_collect = command; }
+
     void Zipbestandmaken1Click();
     void Updates1Click();
 
@@ -28,6 +32,7 @@ public:
 private:
     TstarterForm &m_form;
     FileCheckCommand &m_fileCheck;
+    CollectFilesCommand *m_collect = nullptr;
     std::chrono::milliseconds m_idleTimeout{30'000};
 };
 

@@ -30,6 +30,7 @@ constexpr std::pair<MainAction, const char *> objectNames[] = {
     {MainAction::Logboek1, "Logboek1"},
     {MainAction::Printenlogboek1, "Printenlogboek1"},
     {MainAction::Relatievepaden1, "Relatievepaden1"},
+    {MainAction::Bestandenverzamelen1, "Bestandenverzamelen1"},
     {MainAction::PlekBasissoftware1, "PlekBasissoftware1"},
     {MainAction::Plek1, "Plek1"},
     {MainAction::Origineleposities1, "Origineleposities1"},

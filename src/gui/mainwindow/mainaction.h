@@ -31,6 +31,7 @@ enum class MainAction {
     Printenlogboek1,
     // "Paden"
     Relatievepaden1,
+    Bestandenverzamelen1,
     PlekBasissoftware1,
     // "Vormgeving"
     Plek1,

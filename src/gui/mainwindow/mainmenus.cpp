@@ -74,6 +74,7 @@ void MainMenus::setupLayoutMenus()
 {
     m_pathsMenu = m_bar.addMenu(QStringLiteral("&Paden"));
     addLaterCommand(m_pathsMenu, QStringLiteral("Relatieve paden"), MainAction::Relatievepaden1);
+    addLaterCommand(m_pathsMenu, QStringLiteral("Bestanden verzamelen"), MainAction::Bestandenverzamelen1);
     addLaterCommand(m_pathsMenu, QStringLiteral("Plek Basissoftware"), MainAction::PlekBasissoftware1);
     m_layoutMenu = m_bar.addMenu(QStringLiteral("&Vormgeving"));
     addLaterCommand(m_layoutMenu, QStringLiteral("Titels en vormgeving"), MainAction::Plek1);

@@ -37,7 +37,8 @@ QString askGuideToSave(QWidget *parent, const QString &preset)
 {
     QFileDialog dialog(parent, QStringLiteral("Bewaar als"), preset, guideFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("LSR"));
+    // Added only to a name typed without an extension, in the letter case file names have here.
+    dialog.setDefaultSuffix(QStringLiteral("lsr"));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

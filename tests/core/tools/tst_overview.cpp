@@ -1,17 +1,21 @@
 #include "document/guidefile.h"
 #include "document/tstarter.h"
 #include "document/tstartplanning.h"
+#include "richtext/pictures.h"
 #include "richtext/richtext.h"
 #include "tools/overview.h"
 #include "util/recordingnotifier.h"
 #include "util/testmain.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 using namespace Lesloper;
@@ -27,6 +31,7 @@ private Q_SLOTS:
     void paragraphsAndStyles_data();
     void paragraphsAndStyles();
     void linkedGuidesInPlaceOnce();
+    void commentPicturesAreShown();
 
 private:
     QString writeRvf(const QString &name, const QString &text) const;
@@ -197,11 +202,40 @@ void TestOverview::linkedGuidesInPlaceOnce()
 
     QTextDocument document;
     QVERIFY(writeOverview(*a, {false, false, false, true}, document, notifier));
-    const QString aPath = m_dir.filePath(u"a.lsr"_s).toUpper();
-    const QString bPath = m_dir.filePath(u"b/b.lsr"_s).toUpper();
+    // Named as the files are called: here letter case tells files apart.
+    const QString aPath = m_dir.filePath(u"a.lsr"_s);
+    const QString bPath = m_dir.filePath(u"b/b.lsr"_s);
     QCOMPARE(paragraphs(document), (QStringList{u"caption:Naar B"_s, u"plain:"_s + bPath, u"caption:B1"_s,
                                                 u"caption:Terug"_s, u"plain:"_s + aPath, u"caption:A2"_s}));
     QVERIFY(notifier.isEmpty());
+}
+
+// The comment's picture comes along with the comment: the overview shows it, not a broken picture.
+void TestOverview::commentPicturesAreShown()
+{
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "PNG"));
+    QTextDocument comment;
+    QTextCursor(&comment).insertImage(pictureFormat(comment, png));
+    auto guide = guideAt(m_dir.filePath(u"p.lsr"_s));
+    addItem(*guide->root, *guide, u"Plaatje"_s, kindNone)->comment = Lesloper::writeRvf(comment);
+    RecordingNotifier notifier;
+    QTextDocument document;
+    QVERIFY(writeOverview(*guide, {}, document, notifier));
+    int pictures = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().isImageFormat())
+                continue;
+            const QString name = it.fragment().charFormat().toImageFormat().name();
+            QCOMPARE(document.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().size(), QSize(4, 3));
+            ++pictures;
+        }
+    }
+    QCOMPARE(pictures, 1);
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestOverview)

@@ -65,10 +65,20 @@ void TestMaakzipform::rowsAreTickedBesideTheGuide()
              (QStringList{u"a.txt|../elders/|1000|-"_s, u"b.txt|sub/|20|x"_s, u"c.txt||5|x"_s, u"gids.lsr||300|x"_s}));
     const auto *warning = m_form->findChild<QLabel *>(u"OutsideWarning"_s);
     QVERIFY(!warning->isHidden());
-    QCOMPARE(warning->text(), u"Let op: 1 bestand staat buiten de map van de lesloper en is niet aangevinkt. Vink ze "
-                              u"alleen aan als u ze echt wilt meesturen."_s);
+    QCOMPARE(warning->text(), u"1 bestand buiten de map van de lesloper: op een andere computer ontbreekt het\nHet is "
+                              u"niet aangevinkt; \"Bestanden verzamelen\" kopieert het naar een map naast de "
+                              u"lesloper."_s);
+    auto *collect = m_form->findChild<QPushButton *>(u"CollectButton"_s);
+    QVERIFY(!collect->isHidden());
+    collect->click();
+    QCOMPARE(m_form->result(), Tmaakzipform::CollectRequested);
+    // The caller may know of files that have no row ("..\x"), which a colleague would miss all the same.
+    m_form->prepare({entry(u"gids.lsr"_s, {}, 300, 45000.5)}, path(u"gids.zip"_s), m_dir.path() + u'/', 3);
+    QVERIFY(warning->text().startsWith(
+        u"3 bestanden buiten de map van de lesloper: op een andere computer ontbreken ze\n"_s));
     m_form->prepare({entry(u"gids.lsr"_s, {}, 300, 45000.5)}, path(u"gids.zip"_s), m_dir.path() + u'/');
     QVERIFY(warning->isHidden());
+    QVERIFY(collect->isHidden());
 }
 
 void TestMaakzipform::sortingKeepsTicksWithTheirFiles_data()

@@ -2,9 +2,11 @@
 #include "mainwindow/guidedisplay.h"
 #include "studentview/studentview.h"
 #include "util/formfixture.h"
+#include "util/nextdialog.h"
 #include "util/testmain.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void caption();
     void unreadableGuideKeepsCurrentOne();
     void saveAsksForANameOnce();
+    void saveDialogAddsTheExtension_data();
+    void saveDialogAddsTheExtension();
     void resetPositionsAreSaved();
 };
 
@@ -222,6 +226,30 @@ void TestStartupModes::saveAsksForANameOnce()
     QCOMPARE(reread.guide->root->children.size(), std::size_t(1)); // the new guide's "Item 1"
     QVERIFY(fixture.messages.isEmpty());
     QVERIFY(fixture.notifier.isEmpty());
+}
+
+void TestStartupModes::saveDialogAddsTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension: in lower case") << u"Aardrijkskunde"_s << u"Aardrijkskunde.lsr"_s;
+    QTest::newRow("an extension keeps its case") << u"Week1.LSR"_s << u"Week1.LSR"_s;
+}
+
+// The program's own save dialog, as an author types a name into it.
+void TestStartupModes::saveDialogAddsTheExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    FormFixture fixture;
+    fixture.adjustEnvironment = [](FormEnvironment &environment) { environment.chooseGuideToSave = nullptr; };
+    fixture.start({u"ZANDOR"_s});
+    answerNextDialog<QFileDialog>([&](QFileDialog &dialog) {
+        dialog.selectFile(fixture.path(typed));
+        dialog.accept();
+    });
+    fixture.form->commands().Bewaarals1Click();
+    QCOMPARE(QDir(fixture.folder.path()).entryList({u"*.lsr"_s}, QDir::Files, QDir::Name), QStringList{saved});
 }
 
 void TestStartupModes::resetPositionsAreSaved()
