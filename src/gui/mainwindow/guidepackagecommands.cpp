@@ -36,27 +36,29 @@ void GuidePackageCommands::Zipbestandmaken1Click()
     if (answer != QMessageBox::Ok)
         return;
     // After collecting, the guide is saved and listed again, so that the zip holds the copies.
-    for (;;) {
-        m_form.commands().Bewaar1Click();
-        const tstartplanning &guide = m_form.currentGuide();
-        // A save that was cancelled or failed would pack a guide file other than the one on screen.
-        if (guide.filePath.isEmpty() || m_form.lifecycle().hasUnsavedChanges())
-            return;
-        const GuideLoadOptions loadOptions{m_form.settings().defaultStoreRelative};
-        ZipFilesResult collected = collectZipFiles(guide, loadOptions);
-        if (!collected.ok()) {
-            messageBox(collected.error, QString(), MessageType::Error, QMessageBox::Ok);
-            return;
-        }
-        CollectOptions everything;
-        everything.linkedGuides = true;
-        Tmaakzipform dialog(&m_form);
-        dialog.prepare(std::move(collected.files), zipArchivePath(guide.filePath), guide.folder,
-                       m_collect ? filesToCollect(guide, everything, loadOptions).size() : -1);
-        if (dialog.exec() != Tmaakzipform::CollectRequested || !m_collect)
-            return;
+    while (saveAndOfferZip())
         m_collect->Bestandenverzamelen1Click();
+}
+
+bool GuidePackageCommands::saveAndOfferZip()
+{
+    m_form.commands().Bewaar1Click();
+    const tstartplanning &guide = m_form.currentGuide();
+    // A save that was cancelled or failed would pack a guide file other than the one on screen.
+    if (guide.filePath.isEmpty() || m_form.lifecycle().hasUnsavedChanges())
+        return false;
+    const GuideLoadOptions loadOptions{m_form.settings().defaultStoreRelative};
+    ZipFilesResult collected = collectZipFiles(guide, loadOptions);
+    if (!collected.ok()) {
+        messageBox(collected.error, QString(), MessageType::Error, QMessageBox::Ok);
+        return false;
     }
+    CollectOptions everything;
+    everything.linkedGuides = true;
+    Tmaakzipform dialog(&m_form);
+    dialog.prepare(std::move(collected.files), zipArchivePath(guide.filePath), guide.folder,
+                   m_collect ? filesToCollect(guide, everything, loadOptions).size() : -1);
+    return dialog.exec() == Tmaakzipform::CollectRequested && m_collect;
 }
 
 void GuidePackageCommands::Updates1Click()

@@ -30,6 +30,9 @@ public:
     void setIdleTimeout(std::chrono::milliseconds timeout) { m_idleTimeout = timeout; }
 
 private:
+    // Saves the guide and shows the zip dialog; true when the author chose to collect files first.
+    bool saveAndOfferZip();
+
     TstarterForm &m_form;
     FileCheckCommand &m_fileCheck;
     CollectFilesCommand *m_collect = nullptr;

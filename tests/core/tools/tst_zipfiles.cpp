@@ -1,4 +1,5 @@
 #include "document/guidefile.h"
+#include "util/recordingnotifier.h"
 #include "document/tstarter.h"
 #include "document/tstartplanning.h"
 #include "tools/zipfiles.h"
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void collectedPerKind_data();
     void collectedPerKind();
     void sharedFilesAndMapFiles();
+    void linkedGuidesFilesFollowTheirRow();
     void missingDirectFieldIsAnError();
     void tickedOnlyBesideTheGuide();
     void archivePath_data();
@@ -140,6 +142,26 @@ void TestZipFiles::sharedFilesAndMapFiles()
     guide->root->children[0]->children[0]->mapFile = u"c.txt"_s;
     // Depth first: the child of the first item comes before the second item.
     QCOMPARE(keys(*guide), (QStringList{u"Gids.lsr"_s, u"a.txt"_s, u"c.txt"_s, u"a.txt"_s, u"b.txt"_s}));
+}
+
+// A linked guide's names belong to its own folder, dots included; a guide linked back is not entered again.
+void TestZipFiles::linkedGuidesFilesFollowTheirRow()
+{
+    auto linked = defaultNewGuide();
+    linked->filePath = path(u"sub/rekenen.lsr"_s);
+    linked->root->children.clear();
+    for (const QString &field : {u"mediaFile=..\\a.txt"_s, u"mapFile=f.txt"_s, u"linkedGuide=../Gids.lsr"_s,
+                                 u"mediaFile=weg.txt"_s}) {
+        tstarter *item = linked->root->addChild(newItem(*linked));
+        item->kind = field.startsWith(u"map"_s) ? kindMap : field.startsWith(u"linked"_s) ? kindGuide : kindMedia;
+        setItemField(*item, field);
+    }
+    RecordingNotifier notifier;
+    QString error;
+    QVERIFY2(saveGuide(*linked, notifier, &error), qPrintable(error));
+    const auto guide = guideWith({{kindGuide, {u"linkedGuide=sub/rekenen.lsr"_s}}, {kindMedia, {u"mediaFile=b.txt"_s}}});
+    QCOMPARE(keys(*guide), (QStringList{u"Gids.lsr"_s, u"sub/rekenen.lsr"_s, path(u"a.txt"_s), path(u"sub/f.txt"_s),
+                                        path(u"Gids.lsr"_s), u"b.txt"_s}));
 }
 
 void TestZipFiles::missingDirectFieldIsAnError()
