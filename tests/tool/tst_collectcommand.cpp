@@ -120,9 +120,14 @@ void TestCollectCommand::packageWorksElsewhere()
     QCOMPARE(commands.exitCode, 0);
     int opened = 0;
     for (const QString &line : commands.out.split(u'\n', Qt::SkipEmptyParts)) {
-        const QString target = line.section(u'\t', 2);
-        QVERIFY2(target.isEmpty() || target.startsWith(unpacked + u'/'), qPrintable(line));
-        opened += target.isEmpty() ? 0 : 1;
+        QString target = line.section(u'\t', 2);
+        if (target.isEmpty())
+            continue;
+        if (target.startsWith(u'"') && target.endsWith(u'"'))
+            target = target.mid(1, target.size() - 2); // a name with a blank, quoted as the program starts it
+        const QString file = QDir::cleanPath(QDir(unpacked).absoluteFilePath(target));
+        QVERIFY2(file.startsWith(unpacked + u'/') && QFileInfo(file).isFile(), qPrintable(line));
+        ++opened;
     }
     QCOMPARE(opened, 5);
 }

@@ -15,7 +15,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <optional>
 #include <unordered_map>
 
 namespace Lesloper {
@@ -98,8 +97,8 @@ private:
 
     struct PendingLink
     {
-        const tstarter *item;
-        const tstartplanning *guide;
+        const tstarter *item = nullptr; // none: the guide stays where it is
+        const tstartplanning *guide = nullptr;
     };
 
     const CollectOptions &m_options;
@@ -214,8 +213,7 @@ void Collector::leave(tstartplanning &linked)
     const bool moved = m_moved.contains(&linked);
     const QString location = m_locations.take(&linked);
     const QString original = m_originals.take(&linked);
-    const std::optional<PendingLink> link =
-        m_pendingLinks.contains(&linked) ? std::optional(m_pendingLinks.take(&linked)) : std::nullopt;
+    const PendingLink link = m_pendingLinks.take(&linked);
     // The guide is freed after this; another guide may later get its address.
     m_moved.remove(&linked);
     if (m_mode == Mode::List || (!changed && !moved))
@@ -228,8 +226,8 @@ void Collector::leave(tstartplanning &linked)
         return;
     }
     m_result.savedGuides << location;
-    if (link)
-        plan(*link->item, &tstarter::linkedGuide, *link->guide, location);
+    if (link.item)
+        plan(*link.item, &tstarter::linkedGuide, *link.guide, location);
 }
 
 void Collector::plan(const tstarter &item, Field field, const tstartplanning &guide, const QString &target)

@@ -89,13 +89,13 @@ void TestCollectFiles::namesAfterCollecting_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("collected");
-    const QString outside = home(u"elders/kaart.jpg"_s);
-    QTest::newRow("outside, absolute") << outside << u"materiaal/kaart.jpg"_s;
+    // "~/" stands for the temporary home folder, made for each row.
+    QTest::newRow("outside, absolute") << u"~/elders/kaart.jpg"_s << u"materiaal/kaart.jpg"_s;
     QTest::newRow("outside, through dots") << u"..\\elders\\kaart.jpg"_s << u"materiaal/kaart.jpg"_s;
-    QTest::newRow("inside, absolute") << home(u"les/sub/a.txt"_s) << u"sub/a.txt"_s;
+    QTest::newRow("inside, absolute") << u"~/les/sub/a.txt"_s << u"sub/a.txt"_s;
     QTest::newRow("inside, through dots") << u"../les/sub/a.txt"_s << u"sub/a.txt"_s;
     QTest::newRow("inside, relative: as written") << u"SUB\\A.TXT"_s << u"SUB\\A.TXT"_s;
-    QTest::newRow("missing: as written") << home(u"elders/weg.jpg"_s) << home(u"elders/weg.jpg"_s);
+    QTest::newRow("missing: as written") << u"~/elders/weg.jpg"_s << u"~/elders/weg.jpg"_s;
     QTest::newRow("web address: as written")
         << u"http://www.example.org/kaart.jpg"_s << u"http://www.example.org/kaart.jpg"_s;
 }
@@ -104,6 +104,8 @@ void TestCollectFiles::namesAfterCollecting()
 {
     QFETCH(QString, stored);
     QFETCH(QString, collected);
+    stored.replace(u"~/"_s, m_home->path() + u'/');
+    collected.replace(u"~/"_s, m_home->path() + u'/');
     const auto guide = guideNaming({stored});
     CollectResult result = collectFiles(*guide, {}, m_notifier);
     QVERIFY2(result.ok(), qPrintable(result.failures.join(u'\n')));
@@ -155,11 +157,12 @@ void TestCollectFiles::linkedGuides_data()
     QTest::addColumn<QString>("linkName");    // the item's name afterwards
     QTest::addColumn<QString>("linkedGuide"); // the guide the item then leads to
     QTest::addColumn<QString>("sumName");     // that guide's name for its outside file
-    const QString outside = home(u"elders/rekenen.lsr"_s);
-    const QString inside = home(u"les/sub/rekenen.lsr"_s);
+    // "~/" stands for the temporary home folder, made for each row.
+    const QString outside = u"~/elders/rekenen.lsr"_s;
+    const QString inside = u"~/les/sub/rekenen.lsr"_s;
     QTest::newRow("not asked: left alone") << false << outside << outside << outside << u"som.png"_s;
     QTest::newRow("outside: a copy beside its files")
-        << true << outside << u"materiaal/rekenen.lsr"_s << home(u"les/materiaal/rekenen.lsr"_s) << u"som.png"_s;
+        << true << outside << u"materiaal/rekenen.lsr"_s << u"~/les/materiaal/rekenen.lsr"_s << u"som.png"_s;
     QTest::newRow("inside: saved with its new names")
         << true << inside << u"sub/rekenen.lsr"_s << inside << u"../materiaal/som.png"_s;
 }
@@ -171,6 +174,8 @@ void TestCollectFiles::linkedGuides()
     QFETCH(QString, linkName);
     QFETCH(QString, linkedGuide);
     QFETCH(QString, sumName);
+    for (QString *name : {&linkedPath, &linkName, &linkedGuide})
+        name->replace(u"~/"_s, m_home->path() + u'/');
     writeLinkedGuide(linkedPath, linkedPath.contains(u"/les/"_s) ? home(u"elders/som.png"_s) : u"som.png"_s);
     const QByteArray original = readFileBytes(linkedPath);
     const auto guide = guideNaming({}, linkedPath);

@@ -1,11 +1,11 @@
 #include "document/guidefile.h"
-#include "util/recordingnotifier.h"
 #include "document/tstarter.h"
 #include "document/tstartplanning.h"
 #include "tools/zipfiles.h"
 #include "tools/zipwriter.h"
 #include "util/archivebuilder.h"
 #include "util/itemfields.h"
+#include "util/recordingnotifier.h"
 #include "util/testfiles.h"
 #include "util/testmain.h"
 
@@ -150,8 +150,8 @@ void TestZipFiles::linkedGuidesFilesFollowTheirRow()
     auto linked = defaultNewGuide();
     linked->filePath = path(u"sub/rekenen.lsr"_s);
     linked->root->children.clear();
-    for (const QString &field : {u"mediaFile=..\\a.txt"_s, u"mapFile=f.txt"_s, u"linkedGuide=../Gids.lsr"_s,
-                                 u"mediaFile=weg.txt"_s}) {
+    for (const QString &field :
+         {u"mediaFile=..\\a.txt"_s, u"mapFile=f.txt"_s, u"linkedGuide=../Gids.lsr"_s, u"mediaFile=weg.txt"_s}) {
         tstarter *item = linked->root->addChild(newItem(*linked));
         item->kind = field.startsWith(u"map"_s) ? kindMap : field.startsWith(u"linked"_s) ? kindGuide : kindMedia;
         setItemField(*item, field);
@@ -159,7 +159,8 @@ void TestZipFiles::linkedGuidesFilesFollowTheirRow()
     RecordingNotifier notifier;
     QString error;
     QVERIFY2(saveGuide(*linked, notifier, &error), qPrintable(error));
-    const auto guide = guideWith({{kindGuide, {u"linkedGuide=sub/rekenen.lsr"_s}}, {kindMedia, {u"mediaFile=b.txt"_s}}});
+    const auto guide =
+        guideWith({{kindGuide, {u"linkedGuide=sub/rekenen.lsr"_s}}, {kindMedia, {u"mediaFile=b.txt"_s}}});
     QCOMPARE(keys(*guide), (QStringList{u"Gids.lsr"_s, u"sub/rekenen.lsr"_s, path(u"a.txt"_s), path(u"sub/f.txt"_s),
                                         path(u"Gids.lsr"_s), u"b.txt"_s}));
 }
