@@ -1,8 +1,9 @@
+#include "rvfsamples.h"
+
 #include "richtext/pictureresources.h"
 #include "richtext/pictures.h"
 #include "util/testmain.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
@@ -23,29 +24,14 @@ private Q_SLOTS:
     void htmlHoldsThePictures();
 };
 
-namespace {
-
-QByteArray encoded(const char *format)
-{
-    QImage image(5, 2, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-} // namespace
-
 void TestPictureResources::htmlHoldsThePictures_data()
 {
     QTest::addColumn<QByteArray>("picture");
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("sameBytes");
-    QTest::newRow("PNG as it is") << encoded("PNG") << u"image/png"_s << true;
-    QTest::newRow("JPEG as it is") << encoded("JPEG") << u"image/jpeg"_s << true;
-    QTest::newRow("bitmap as PNG") << encoded("BMP") << u"image/png"_s << false;
+    QTest::newRow("PNG as it is") << RvfSamples::picture("PNG", QSize(5, 2)) << u"image/png"_s << true;
+    QTest::newRow("JPEG as it is") << RvfSamples::picture("JPEG", QSize(5, 2)) << u"image/jpeg"_s << true;
+    QTest::newRow("bitmap as PNG") << RvfSamples::picture("BMP", QSize(5, 2)) << u"image/png"_s << false;
 }
 
 // The picture goes through another document first, as a comment does on its way into an overview.

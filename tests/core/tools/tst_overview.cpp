@@ -1,3 +1,4 @@
+#include "core/richtext/rvfsamples.h"
 #include "document/guidefile.h"
 #include "document/tstarter.h"
 #include "document/tstartplanning.h"
@@ -7,7 +8,6 @@
 #include "util/recordingnotifier.h"
 #include "util/testmain.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -213,13 +213,8 @@ void TestOverview::linkedGuidesInPlaceOnce()
 // The comment's picture comes along with the comment: the overview shows it, not a broken picture.
 void TestOverview::commentPicturesAreShown()
 {
-    QImage red(4, 3, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    QVERIFY(buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "PNG"));
     QTextDocument comment;
-    QTextCursor(&comment).insertImage(pictureFormat(comment, png));
+    QTextCursor(&comment).insertImage(pictureFormat(comment, RvfSamples::picture("PNG")));
     auto guide = guideAt(m_dir.filePath(u"p.lsr"_s));
     addItem(*guide->root, *guide, u"Plaatje"_s, kindNone)->comment = Lesloper::writeRvf(comment);
     RecordingNotifier notifier;

@@ -246,7 +246,7 @@ void TestStartupModes::saveDialogAddsTheExtension()
     fixture.start({u"ZANDOR"_s});
     answerNextDialog<QFileDialog>([&](QFileDialog &dialog) {
         dialog.selectFile(fixture.path(typed));
-        dialog.accept();
+        static_cast<QDialog &>(dialog).accept(); // "Bewaar", which QFileDialog keeps protected
     });
     fixture.form->commands().Bewaarals1Click();
     QCOMPARE(QDir(fixture.folder.path()).entryList({u"*.lsr"_s}, QDir::Files, QDir::Name), QStringList{saved});
