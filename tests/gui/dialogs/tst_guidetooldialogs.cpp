@@ -1,4 +1,5 @@
 #include "dialogs/checkresultswindow.h"
+#include "dialogs/collectfilesdialog.h"
 #include "dialogs/fontadjustmentdialog.h"
 #include "dialogs/overviewoptionsdialog.h"
 #include "util/nextdialog.h"
@@ -6,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,8 +15,8 @@
 using namespace Lesloper;
 using namespace Qt::StringLiterals;
 
-// The windows of the whole-guide commands: the check's results, the overview's options and the font and
-// background adjustment.
+// The windows of the whole-guide commands: the check's results, the overview's options, the font and
+// background adjustment, and what collecting will copy.
 class TestGuideToolDialogs : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void overviewOptions();
     void adjustmentStartsWithoutChange();
     void adjustmentTakesATypedFont();
+    void collectingShowsWhatItWillCopy_data();
+    void collectingShowsWhatItWillCopy();
 };
 
 void TestGuideToolDialogs::resultsWindowShowsEachLineOnce()
@@ -86,6 +90,36 @@ void TestGuideToolDialogs::adjustmentTakesATypedFont()
     auto *font = dialog.findChild<QComboBox *>(u"ComboBox1"_s);
     font->setEditText(u"Liberation Serif"_s);
     QCOMPARE(dialog.settings().fontName, u"Liberation Serif"_s);
+}
+
+void TestGuideToolDialogs::collectingShowsWhatItWillCopy_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("a name") << u"kaarten"_s << true;
+    QTest::newRow("a path") << u"a/b"_s << false;
+    QTest::newRow("a Windows path") << u"a\\b"_s << false;
+    QTest::newRow("the folder above") << u".."_s << false;
+    QTest::newRow("nothing") << u" "_s << false;
+}
+
+// The list follows the linked guides' tick; a name that is not one folder beside the guide is not taken.
+void TestGuideToolDialogs::collectingShowsWhatItWillCopy()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, accepted);
+    CollectFilesDialog dialog([](const CollectOptions &options) {
+        return QStringList{u"/elders/kaart.jpg"_s} +
+               (options.linkedGuides ? QStringList{u"/elders/rekenen.lsr"_s} : QStringList{});
+    });
+    QCOMPARE(dialog.options().folderName, u"materiaal"_s);
+    QCOMPARE(dialog.fileList()->toPlainText(), u"/elders/kaart.jpg"_s);
+    dialog.findChild<QCheckBox *>(u"LinkedGuides"_s)->setChecked(true);
+    QCOMPARE(dialog.fileList()->toPlainText(), u"/elders/kaart.jpg\n/elders/rekenen.lsr"_s);
+    dialog.findChild<QLineEdit *>(u"FolderName"_s)->setText(folder);
+    QCOMPARE(dialog.findChild<QPushButton *>(u"CollectButton"_s)->isEnabled(), accepted);
+    QCOMPARE(dialog.options().folderName, folder);
+    QVERIFY(dialog.options().linkedGuides);
 }
 
 LESLOPER_TEST_MAIN(TestGuideToolDialogs)
