@@ -255,10 +255,8 @@ void TestPropertyPages::doubleClickOpens()
     }
     const QHash<int, QString> programs{{1, folder.filePath(QStringLiteral("prog/tellix.exe"))},
                                        {8, folder.filePath(QStringLiteral("prog/quizbouw.exe"))}};
-    m_pages->setContext({&m_platform, [&] { return folder.path() + QLatin1Char('/'); },
-                         [&](int tag) {
-                             return CompanionLocation{programs.value(tag), QString()};
-                         }});
+    const auto companion = [&programs](int tag) { return CompanionLocation{programs.value(tag), QString()}; };
+    m_pages->setContext({&m_platform, [&] { return folder.path() + QLatin1Char('/'); }, companion, {}});
     m_pages->fileField(field)->setText(text);
     QTest::mouseDClick(m_pages->fileField(field)->lineEdit(), Qt::LeftButton);
     const bool inFolder = !opened.isEmpty() && opened != QLatin1String("Quizzo.exe");
@@ -295,18 +293,16 @@ void TestPropertyPages::browsingStartsInTheGuidesFolder()
         QVERIFY(QDir(root.path()).mkpath(QLatin1String(name)));
     const QString chosen = root.filePath(QStringLiteral("gekozen/opgave.txs"));
     QVERIFY(QFile(chosen).open(QIODevice::WriteOnly));
-    m_pages->setContext(
-        {&m_platform,
-         [&] { return guideHasFolder ? root.filePath(QStringLiteral("gids")) + QLatin1Char('/') : QString(); },
-         {},
-         [&] { return root.filePath(QStringLiteral("laatst")); }});
+    const QString guideFolder = guideHasFolder ? root.filePath(QStringLiteral("gids")) + QLatin1Char('/') : QString();
+    const QString usedLast = root.filePath(QStringLiteral("laatst"));
+    m_pages->setContext({&m_platform, [&] { return guideFolder; }, {}, [&] { return usedLast; }});
     const auto browse = [this](const QString &field) {
         QTest::mouseClick(m_pages->fileField(field)->findChild<QToolButton *>(), Qt::LeftButton);
     };
     if (chosenBefore) {
         answerNextDialog<QFileDialog>([&chosen](QFileDialog &dialog) {
             dialog.selectFile(chosen);
-            dialog.accept();
+            static_cast<QDialog &>(dialog).accept(); // QFileDialog's own is protected
         });
         browse(QStringLiteral("bestandtellix"));
         QCOMPARE(m_item.statDataFile, QDir::toNativeSeparators(chosen));

@@ -86,12 +86,13 @@ void TestRealStarts::startOnItem(const std::function<void(tstarter &)> &fill)
     m_fixture->select(u"Start"_s);
 }
 
+// A guide stores its names in Windows-1252, which has no Chinese: Chinese comes with the guide's folder, which
+// every argument and the working folder name.
 void TestRealStarts::namesReachTheWindowsProgram_data()
 {
     QTest::addColumn<QString>("name");
 
     QTest::newRow("é and ü") << u"café über.txt"_s;
-    QTest::newRow("Chinese") << u"汉字 课本.txt"_s;
     QTest::newRow("double quotes") << u"foto \"x\".txt"_s;
     QTest::newRow("trailing backslash") << u"C:\\Mijn lessen\\"_s;
     QTest::newRow("tab") << u"tab\there.txt"_s;
