@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "widgets/filenameedit.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -40,12 +41,17 @@ QSpinBox *percentSpin(const QString &name, QWidget *parent)
     return spin;
 }
 
+// The longest section names would make the pages wider than a small screen: the box shows what fits, its
+// list shows every name whole.
 QComboBox *sectionCombo(const QString &name, const QList<SectionEntry> &entries, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
     for (const SectionEntry &entry : entries)
         combo->addItem(entry.text, entry.code);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(16);
+    combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0));
     return combo;
 }
 
@@ -212,6 +218,15 @@ void PropertyPages::setupPages()
     auto *pageForm = qobject_cast<QFormLayout *>(m_pages->widget(kindLessons)->layout());
     pageForm->labelForField(m_controls.value(QStringLiteral("vragenrvfbestand")))->hide();
     m_controls.value(QStringLiteral("vragenrvfbestand"))->hide();
+    // A stack is as large as its largest page. Only the page shown counts, so that on a small screen an item
+    // with a small page shows no scroll bars.
+    connect(m_pages, &QStackedWidget::currentChanged, this, [this](int shown) {
+        for (int index = 0; index < m_pages->count(); ++index) {
+            const auto policy = index == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            m_pages->widget(index)->setSizePolicy(policy, policy);
+        }
+    });
+    Q_EMIT m_pages->currentChanged(m_pages->currentIndex());
 }
 
 QWidget *PropertyPages::buildPage(const QString &name, const QString &heading,
