@@ -238,45 +238,37 @@ void TestLinuxPlatform::earlyFailureComesLater()
 
 void TestLinuxPlatform::wineGetsAUtf8CharacterType_data()
 {
-    // Each column: the variable's value, "-" when it is not set.
-    QTest::addColumn<QStringList>("before"); // LC_ALL, LC_CTYPE, LANG, LC_MESSAGES
-    QTest::addColumn<QStringList>("after");
+    // The values of LC_ALL, LC_CTYPE, LANG and LC_MESSAGES, "-" for a variable that is not set.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
 
-    QTest::newRow("LANG=C") << QStringList{u"-"_s, u"-"_s, u"C"_s, u"-"_s}
-                            << QStringList{u"-"_s, u"C.UTF-8"_s, u"C"_s, u"-"_s};
-    QTest::newRow("nothing set") << QStringList{u"-"_s, u"-"_s, u"-"_s, u"-"_s}
-                                 << QStringList{u"-"_s, u"C.UTF-8"_s, u"-"_s, u"-"_s};
-    QTest::newRow("UTF-8 stays") << QStringList{u"-"_s, u"-"_s, u"nl_NL.UTF-8"_s, u"-"_s}
-                                 << QStringList{u"-"_s, u"-"_s, u"nl_NL.UTF-8"_s, u"-"_s};
-    QTest::newRow("utf8 spelling stays") << QStringList{u"-"_s, u"nl_NL.utf8"_s, u"C"_s, u"-"_s}
-                                         << QStringList{u"-"_s, u"nl_NL.utf8"_s, u"C"_s, u"-"_s};
-    QTest::newRow("LC_CTYPE over a UTF-8 LANG") << QStringList{u"-"_s, u"POSIX"_s, u"nl_NL.UTF-8"_s, u"-"_s}
-                                                << QStringList{u"-"_s, u"C.UTF-8"_s, u"nl_NL.UTF-8"_s, u"-"_s};
-    QTest::newRow("Latin-1") << QStringList{u"-"_s, u"-"_s, u"nl_NL.ISO-8859-1"_s, u"-"_s}
-                             << QStringList{u"-"_s, u"C.UTF-8"_s, u"nl_NL.ISO-8859-1"_s, u"-"_s};
-    QTest::newRow("LC_ALL rules every category")
-        << QStringList{u"C"_s, u"nl_NL.UTF-8"_s, u"nl_NL.UTF-8"_s, u"nl_NL.UTF-8"_s}
-        << QStringList{u"-"_s, u"C.UTF-8"_s, u"C"_s, u"-"_s};
-    QTest::newRow("UTF-8 LC_ALL stays") << QStringList{u"C.UTF-8"_s, u"-"_s, u"C"_s, u"-"_s}
-                                        << QStringList{u"C.UTF-8"_s, u"-"_s, u"C"_s, u"-"_s};
+    QTest::newRow("LANG=C") << u"- - C -"_s << u"- C.UTF-8 C -"_s;
+    QTest::newRow("nothing set") << u"- - - -"_s << u"- C.UTF-8 - -"_s;
+    QTest::newRow("UTF-8 stays") << u"- - nl_NL.UTF-8 -"_s << u"- - nl_NL.UTF-8 -"_s;
+    QTest::newRow("utf8 spelling stays") << u"- nl_NL.utf8 C -"_s << u"- nl_NL.utf8 C -"_s;
+    QTest::newRow("LC_CTYPE over a UTF-8 LANG") << u"- POSIX nl_NL.UTF-8 -"_s << u"- C.UTF-8 nl_NL.UTF-8 -"_s;
+    QTest::newRow("Latin-1") << u"- - nl_NL.ISO-8859-1 -"_s << u"- C.UTF-8 nl_NL.ISO-8859-1 -"_s;
+    QTest::newRow("LC_ALL rules every category") << u"C nl_NL.UTF-8 nl_NL.UTF-8 nl_NL.UTF-8"_s << u"- C.UTF-8 C -"_s;
+    QTest::newRow("UTF-8 LC_ALL stays") << u"C.UTF-8 - C -"_s << u"C.UTF-8 - C -"_s;
 }
 
 void TestLinuxPlatform::wineGetsAUtf8CharacterType()
 {
-    QFETCH(QStringList, before);
-    QFETCH(QStringList, after);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
     const QStringList names{u"LC_ALL"_s, u"LC_CTYPE"_s, u"LANG"_s, u"LC_MESSAGES"_s};
     QProcessEnvironment environment;
     environment.insert(u"PATH"_s, u"/usr/bin"_s);
+    const QStringList values = before.split(u' ');
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (before.at(i) != u"-"_s)
-            environment.insert(names.at(i), before.at(i));
+        if (values.at(i) != u"-"_s)
+            environment.insert(names.at(i), values.at(i));
     }
     const QProcessEnvironment result = withUtf8CharacterType(environment);
-    QStringList values;
+    QStringList resulting;
     for (const QString &name : names)
-        values << result.value(name, u"-"_s);
-    QCOMPARE(values, after);
+        resulting << result.value(name, u"-"_s);
+    QCOMPARE(resulting.join(u' '), after);
     QCOMPARE(result.value(u"PATH"_s), u"/usr/bin"_s);
 }
 
