@@ -19,6 +19,7 @@ class TestRealStarts : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void namesReachTheWindowsProgram_data();
@@ -61,6 +62,14 @@ void TestRealStarts::initTestCase()
     boot.start(wine, {u"wineboot"_s, u"--init"_s});
     QVERIFY(boot.waitForFinished(600000));
     QCOMPARE(boot.exitCode(), 0);
+}
+
+// Wine's server stays a few seconds after its last program; it goes before its prefix does.
+void TestRealStarts::cleanupTestCase()
+{
+    QProcess server;
+    server.start(QStandardPaths::findExecutable(u"wineserver"_s), {u"-k"_s});
+    QVERIFY(server.waitForFinished(60000));
 }
 
 void TestRealStarts::init()
