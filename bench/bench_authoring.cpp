@@ -34,8 +34,8 @@ constexpr int runs = 9;
 class QuietPlatform final : public Platform
 {
 public:
-    bool startProgram(const ProgramStart &, const QString &, QString *) override { return true; }
-    bool openWithDesktop(const QString &, const QString &, QString *) override { return true; }
+    bool startProgram(const ProgramStart &, const QString &, QString *, const LateFailure &) override { return true; }
+    bool openWithDesktop(const QString &, const QString &, QString *, const LateFailure &) override { return true; }
     void beep() override {}
     DesktopFilesResult registerFileTypes(const QList<FileTypeRegistration> &) override { return {}; }
     DesktopFilesResult createShortcut(const QString &, const QString &) override { return {}; }

@@ -22,8 +22,8 @@ namespace Lesloper::Bench {
 class NoPlatform final : public Platform
 {
 public:
-    bool startProgram(const ProgramStart &, const QString &, QString *) override { return false; }
-    bool openWithDesktop(const QString &, const QString &, QString *) override { return false; }
+    bool startProgram(const ProgramStart &, const QString &, QString *, const LateFailure &) override { return false; }
+    bool openWithDesktop(const QString &, const QString &, QString *, const LateFailure &) override { return false; }
     void beep() override {}
     DesktopFilesResult registerFileTypes(const QList<FileTypeRegistration> &) override { return {}; }
     DesktopFilesResult createShortcut(const QString &, const QString &) override { return {}; }

@@ -5,8 +5,8 @@
 namespace Lesloper {
 
 // What the stand-in companion program (util/argrecorder) wrote down in the given folder, its working
-// folder first and then one argument a line. Waits up to ten seconds for it to finish; empty when it never
-// did.
-QStringList waitForRecordedArguments(const QString &folder);
+// folder first and then one argument a line. Waits up to timeout milliseconds for it to finish; empty when
+// it never did.
+QStringList waitForRecordedArguments(const QString &folder, int timeout = 10000);
 
 } // namespace Lesloper

@@ -94,6 +94,7 @@ public:
         m_start.commandLine += QLatin1Char(' ') + word;
         m_start.arguments << word;
     }
+    void setConfiguredName(const QString &name) { m_start.configuredName = name; }
     ProgramStart result() const { return m_start; }
 
 private:
@@ -188,6 +189,7 @@ ProgramStart makeCommandLine(const tstarter &item, const InstallationSettings &s
     if (!program)
         return {};
     StartBuilder start(settings.*program->path);
+    start.setConfiguredName(settings.*program->location);
     for (const QString &piece : companionPieces(item, currentFolder))
         start.piece(piece);
     if (item.kind == kindMap)

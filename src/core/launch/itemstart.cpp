@@ -2,14 +2,13 @@
 
 #include "document/tstarter.h"
 #include "launch/commandline.h"
-#include "platform/platform.h"
 
 #include <QFileInfo>
 
 namespace Lesloper {
 
 StartOutcome startItem(const tstarter &item, const InstallationSettings &settings, FirstLaunchFlags &flags,
-                       const QString &guideFolder, Platform &platform, QString *failure)
+                       const QString &guideFolder, Platform &platform, QString *failure, const LateFailure &lateFailure)
 {
     if (!guideFolder.isEmpty() && !QFileInfo(guideFolder).isDir())
         return StartOutcome::FolderMissing;
@@ -22,12 +21,14 @@ StartOutcome startItem(const tstarter &item, const InstallationSettings &setting
     case kindMindMap:
     case kindLessons:
     case kindMap:
-        started = platform.startProgram(makeCommandLine(item, settings, flags, guideFolder), guideFolder, failure);
+        started = platform.startProgram(makeCommandLine(item, settings, flags, guideFolder), guideFolder, failure,
+                                        lateFailure);
         break;
     case kindAssociation:
     case kindMedia:
-        started = platform.openWithDesktop(makeCommandLine(item, settings, flags, guideFolder).commandLine, guideFolder,
-                                           failure);
+        // The file by its name: the quotes of the command line are no part of it.
+        started = platform.openWithDesktop(makeCommandLine(item, settings, flags, guideFolder).program, guideFolder,
+                                           failure, lateFailure);
         break;
     case kindGuide:
         return StartOutcome::EnterLinkedGuide;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/platform.h"
+
 #include <QString>
 
 namespace Lesloper {
 
 class FirstLaunchFlags;
-class Platform;
 class tstarter;
 struct InstallationSettings;
 
@@ -20,8 +21,10 @@ enum class StartOutcome {
 // Starts an item the way a student's double-click does: a companion or extra program with its command
 // line, a file or address with the desktop, in the guide's folder (empty: the current folder). Linked
 // guides and "Einde" change the main window's state and are left to the caller. When the platform could
-// not start or open it, *failure says why, naming the program or file, for the student to see.
+// not start or open it, *failure says why, naming the program or file, for the student to see; when it
+// finds so only after the start, lateFailure hears it.
 StartOutcome startItem(const tstarter &item, const InstallationSettings &settings, FirstLaunchFlags &flags,
-                       const QString &guideFolder, Platform &platform, QString *failure = nullptr);
+                       const QString &guideFolder, Platform &platform, QString *failure = nullptr,
+                       const LateFailure &lateFailure = {});
 
 } // namespace Lesloper

@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 
-#include <QUrl>
+#include <QProcessEnvironment>
 
 namespace Lesloper {
 
@@ -11,10 +11,13 @@ namespace Lesloper {
 class LinuxPlatform : public Platform
 {
 public:
-    // A Windows program starts through Wine when Wine is installed.
-    bool startProgram(const ProgramStart &start, const QString &workingFolder, QString *failure = nullptr) override;
-    bool openWithDesktop(const QString &fileOrAddress, const QString &workingFolder,
-                         QString *failure = nullptr) override;
+    // A Windows program starts through Wine when Wine is installed. A program that ends with a failure
+    // right after its start (Wine that cannot run it) is reported to lateFailure.
+    bool startProgram(const ProgramStart &start, const QString &workingFolder, QString *failure = nullptr,
+                      const LateFailure &lateFailure = {}) override;
+    // Through xdg-open, whose failure (nothing on the computer opens the file) is reported to lateFailure.
+    bool openWithDesktop(const QString &fileOrAddress, const QString &workingFolder, QString *failure = nullptr,
+                         const LateFailure &lateFailure = {}) override;
     // Writes into the user's data folder (XDG_DATA_HOME): per type a MIME type under mime/packages, an
     // application entry under applications (the guide type also the program's icon in the hicolor theme),
     // and the entry as the type's default in the user's mimeapps.list (XDG_CONFIG_HOME); then the MIME
@@ -37,8 +40,12 @@ bool isWindowsProgram(const QString &path);
 // executable), any other program itself.
 QStringList commandRunning(const QString &programFile, const QString &wine);
 
-// What the desktop opens for an item's file or address (possibly in double quotes): an address with a
-// scheme as it is, a file as the existing local file it names. Invalid when the file does not exist.
-QUrl desktopUrl(const QString &fileOrAddress, const QString &workingFolder);
+// What the desktop's opener gets for an item's file or address: an address with a scheme as it is, a file
+// as the existing local file its name names, quotes and all. Empty when the file does not exist.
+QString desktopTarget(const QString &fileOrAddress, const QString &workingFolder);
+
+// The environment for a program that Wine runs: a character type of UTF-8, so that Wine reads names and
+// the working folder as the program gives them. Other locale categories keep their values.
+QProcessEnvironment withUtf8CharacterType(QProcessEnvironment environment);
 
 } // namespace Lesloper

@@ -5,6 +5,8 @@
 #include "editor/richtexteditor.h"
 #include "editor/richtextfontboxes.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace Lesloper {
@@ -13,17 +15,32 @@ ItemEditorPanel::ItemEditorPanel(QWidget *parent)
     : QWidget(parent), m_pages(new PropertyPages(this)), m_editor(new RichTextEditor(this))
 {
     setObjectName(QStringLiteral("Panel5"));
-    m_pages->setFixedHeight(232);
     m_editor->setObjectName(QStringLiteral("Panel9"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_pages);
+    layout->addWidget(scrollingPages());
     layout->addWidget(m_editor, 1);
     connect(m_pages, &PropertyPages::commitRequested, this, [this] {
         if (tstarter *item = m_pages->item())
             commitPendingEdits(*item);
     });
+}
+
+// On a small screen (1024 by 600) the pages do not fit beside the item list and above a usable comment
+// editor: they scroll instead of holding the window larger than the screen.
+QScrollArea *ItemEditorPanel::scrollingPages()
+{
+    constexpr int pagesHeight = 232;
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("Panel8Scroller"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(m_pages);
+    m_pages->setFixedHeight(pagesHeight);
+    area->setMaximumHeight(pagesHeight + area->horizontalScrollBar()->sizeHint().height());
+    area->setMinimumHeight(area->horizontalScrollBar()->sizeHint().height() * 4);
+    return area;
 }
 
 void ItemEditorPanel::commitPendingEdits(tstarter &item)

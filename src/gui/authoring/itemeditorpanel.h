@@ -4,12 +4,15 @@
 
 #include <QWidget>
 
+class QScrollArea;
+
 namespace Lesloper {
 
 class PropertyPages;
 class RichTextEditor;
 
-// The right part of the build page: the property pages (Panel8) above the comment editor (Panel9). The
+// The right part of the build page: the property pages (Panel8, scrolling when the window is small) above the
+// comment editor (Panel9). The
 // pages write each change into the item at once; the comment and the chosen kind reach the item only
 // when it is committed, and the comment only when the author edited it, so that a comment that was
 // merely looked at keeps its stored form.
@@ -32,6 +35,7 @@ public:
     void applySavedFont();
 
 private:
+    QScrollArea *scrollingPages();
     void showComment(const tstarter &item);
     void takeCommentBack(tstarter &item);
     void putComment(tstarter &item) const;

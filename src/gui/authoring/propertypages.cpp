@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "widgets/filenameedit.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -40,12 +41,17 @@ QSpinBox *percentSpin(const QString &name, QWidget *parent)
     return spin;
 }
 
+// The longest section names would make the pages wider than a small screen: the box shows what fits, its
+// list shows every name whole.
 QComboBox *sectionCombo(const QString &name, const QList<SectionEntry> &entries, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
     for (const SectionEntry &entry : entries)
         combo->addItem(entry.text, entry.code);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(16);
+    combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0));
     return combo;
 }
 
@@ -125,10 +131,22 @@ void PropertyPages::setupFileFields()
         field->setObjectName(definition.controlName);
         field->setFilter(definition.filter);
         field->setDefaultExtension(definition.defaultExtension);
-        field->setStartFolderSource([this] { return m_context.guideFolder ? m_context.guideFolder() : QString(); });
+        field->setStartFolderSource([this] { return dialogStartFolder(); });
+        connect(field, &FileNameEdit::fileChosen, this,
+                [this](const QString &path) { m_lastChosenFolder = QFileInfo(path).absolutePath(); });
         m_fileFields.insert(definition.controlName, field);
         m_controls.insert(definition.controlName, field);
     }
+}
+
+QString PropertyPages::dialogStartFolder() const
+{
+    if (const QString guideFolder = m_context.guideFolder ? m_context.guideFolder() : QString();
+        !guideFolder.isEmpty() && QFileInfo(guideFolder).isDir())
+        return guideFolder;
+    if (!m_lastChosenFolder.isEmpty() && QFileInfo(m_lastChosenFolder).isDir())
+        return m_lastChosenFolder;
+    return m_context.dialogFolder ? m_context.dialogFolder() : QString();
 }
 
 void PropertyPages::setupMapControls()
@@ -200,6 +218,15 @@ void PropertyPages::setupPages()
     auto *pageForm = qobject_cast<QFormLayout *>(m_pages->widget(kindLessons)->layout());
     pageForm->labelForField(m_controls.value(QStringLiteral("vragenrvfbestand")))->hide();
     m_controls.value(QStringLiteral("vragenrvfbestand"))->hide();
+    // A stack is as large as its largest page. Only the page shown counts, so that on a small screen an item
+    // with a small page shows no scroll bars.
+    connect(m_pages, &QStackedWidget::currentChanged, this, [this](int shown) {
+        for (int index = 0; index < m_pages->count(); ++index) {
+            const auto policy = index == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            m_pages->widget(index)->setSizePolicy(policy, policy);
+        }
+    });
+    Q_EMIT m_pages->currentChanged(m_pages->currentIndex());
 }
 
 QWidget *PropertyPages::buildPage(const QString &name, const QString &heading,
@@ -344,20 +371,22 @@ void PropertyPages::bestandvragenDblClick(const FileNameEdit *field, int openTag
         return;
     // An empty field starts the program that makes such files, the way an item starts it.
     const bool startsProgram = field->text().isEmpty();
-    const QString target = startsProgram && m_context.programPath ? m_context.programPath(openTag) : field->text();
+    const CompanionLocation program =
+        startsProgram && m_context.program ? m_context.program(openTag) : CompanionLocation{};
+    const QString target = startsProgram ? program.path : field->text();
     const QString resolved = target.isEmpty() ? QString() : resolveStoredName(target, folder);
     QString failure;
-    const auto start = [&](const QString &program) {
-        m_context.platform->startProgram({program, {}, quoteArg(program)}, folder, &failure);
+    const auto start = [&](const QString &file, const QString &configured) {
+        m_context.platform->startProgram({file, {}, quoteArg(file), configured}, folder, &failure, showWarning);
     };
     if (!resolved.isEmpty() && startsProgram)
-        start(resolved);
+        start(resolved, program.configured);
     else if (!resolved.isEmpty())
-        m_context.platform->openWithDesktop(resolved, folder, &failure);
+        m_context.platform->openWithDesktop(resolved, folder, &failure, showWarning);
     else if (openTag == lessonsOpenTag)
-        start(QStringLiteral("Quizzo.exe"));
+        start(QStringLiteral("Quizzo.exe"), QString());
     if (!failure.isEmpty())
-        messageBox(failure, QString(), MessageType::Warning, QMessageBox::Ok);
+        showWarning(failure);
 }
 
 } // namespace Lesloper

@@ -18,11 +18,21 @@ class Platform;
 class tstarter;
 
 // What the pages need from outside to open a field's file by double-click.
+// A companion program: its file on this computer, and its location as the settings hold it, which
+// messages name.
+struct CompanionLocation
+{
+    QString path;
+    QString configured;
+};
+
 struct PropertyPagesContext
 {
     Platform *platform = nullptr;
-    std::function<QString()> guideFolder;            // empty when the guide was never saved
-    std::function<QString(int openTag)> programPath; // the companion program that opens a tag's files
+    std::function<QString()> guideFolder;                  // empty when the guide was never saved
+    std::function<CompanionLocation(int openTag)> program; // the companion program that opens a tag's files
+    // Where the program's file dialogs start when the guide has no folder: the folder used last.
+    std::function<QString()> dialogFolder;
 };
 
 // The properties of the current item (Panel8): the kind choice, the on-top position group and one page
@@ -68,6 +78,9 @@ private:
     void connectSpin(QSpinBox *spin, qint32 tstarter::*field);
     void showSections(tstarter *item);
     void showPositionGroup(tstarter *item);
+    // Where the file dialogs of the fields start: the guide's folder; for a guide without one the folder of
+    // the file chosen last in these pages, else the program's usual start folder.
+    QString dialogStartFolder() const;
 
     void ComboBox4Change();
     void bestandvragenDblClick(const FileNameEdit *field, int openTag);
@@ -75,6 +88,7 @@ private:
     void write(const std::function<void(tstarter &)> &change);
 
     PropertyPagesContext m_context;
+    QString m_lastChosenFolder;
     tstarter *m_item = nullptr;
     bool m_suppressItemEdits = false;
 

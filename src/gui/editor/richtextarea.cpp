@@ -1,6 +1,7 @@
 #include "editor/richtextarea.h"
 
 #include "editor/richtextcommands.h"
+#include "editor/richtexttables.h"
 #include "richtext/richtextproperties.h"
 
 #include <QFileInfo>
@@ -59,6 +60,11 @@ void RichTextArea::mouseReleaseEvent(QMouseEvent *event)
 
 void RichTextArea::keyPressEvent(QKeyEvent *event)
 {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        RichTextTables::moveToNeighbourCell(this,
+                                            event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier)))
+        return;
     const bool entersText = !event->text().isEmpty() && event->text().at(0).isPrint();
     const bool endsParagraph = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if ((entersText || endsParagraph) && isAtEndOfLink(textCursor()))

@@ -5,7 +5,8 @@
 namespace Lesloper {
 
 // The editing surface of the rich-text editor. Beyond QTextEdit it follows a hyperlink on a click with
-// Ctrl held, types plain text after a link, and accepts dropped or pasted pictures, picture files and web addresses.
+// Ctrl held, types plain text after a link, moves between table cells with Tab and Shift+Tab, and accepts
+// dropped or pasted pictures, picture files and web addresses.
 class RichTextArea : public QTextEdit
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "editor/richtextdesktop.h"
 
 #include "platform/platform.h"
+#include "widgets/messagebox.h"
 
 #include <QApplication>
 
@@ -16,8 +17,9 @@ void RichTextDesktop::beep() const
 
 void RichTextDesktop::openLink(const QString &address) const
 {
-    if (m_platform)
-        m_platform->openWithDesktop(address, linkFolder());
+    QString failure;
+    if (m_platform && !m_platform->openWithDesktop(address, linkFolder(), &failure, showWarning))
+        showWarning(failure);
 }
 
 } // namespace Lesloper

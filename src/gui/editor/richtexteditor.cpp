@@ -9,10 +9,14 @@
 #include "richtext/richtext.h"
 #include "richtext/richtextproperties.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace Lesloper {
 
@@ -54,11 +58,28 @@ RichTextEditor::RichTextEditor(QWidget *parent)
     layout->addWidget(m_ruler);
     layout->addWidget(m_area, 1);
     m_area->setContextMenuPolicy(Qt::DefaultContextMenu);
+    setupFormatKeys();
     connect(m_area->document(), &QTextDocument::modificationChanged, this, &RichTextEditor::modificationChanged);
     connect(m_area, &RichTextArea::linkFollowed, this, [this](const QString &address) { m_desktop.openLink(address); });
 }
 
 RichTextEditor::~RichTextEditor() = default;
+
+// The keys of every word processor. They belong to the text area alone, so that the same keys elsewhere in a
+// window that embeds the editor keep their own meaning.
+void RichTextEditor::setupFormatKeys()
+{
+    const std::pair<RichTextAction, QKeySequence::StandardKey> keys[]{
+        {RichTextAction::FontBold, QKeySequence::Bold},
+        {RichTextAction::FontItalic, QKeySequence::Italic},
+        {RichTextAction::FontUnderline, QKeySequence::Underline}};
+    for (const auto &[format, key] : keys) {
+        QAction *formatAction = action(format);
+        formatAction->setShortcut(key);
+        formatAction->setShortcutContext(Qt::WidgetShortcut);
+        m_area->addAction(formatAction);
+    }
+}
 
 QTextDocument *RichTextEditor::document() const
 {

@@ -70,6 +70,7 @@ Q_SIGNALS:
     void modificationChanged(bool modified);
 
 private:
+    void setupFormatKeys();
     void setPaletteBase(const QColor &colour);
     void withoutUndo(const std::function<void()> &build);
 

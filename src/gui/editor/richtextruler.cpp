@@ -25,6 +25,7 @@ void drawMarker(QPainter &painter, qreal x, int baseY, int tipY)
 RichTextRuler::RichTextRuler(QTextEdit *edit, QWidget *parent) : QWidget(parent), m_edit(edit)
 {
     setObjectName(QStringLiteral("RVRuler1"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); // kept whole when the editor gets little room
     setMouseTracking(true);
     connect(edit, &QTextEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
     connect(edit->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));

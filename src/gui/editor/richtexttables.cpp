@@ -4,6 +4,7 @@
 #include <QTextEdit>
 #include <QTextTable>
 
+#include <algorithm>
 #include <functional>
 
 namespace Lesloper::RichTextTables {
@@ -71,6 +72,27 @@ void selectCells(QTextEdit *edit, int firstRow, int rows, int firstColumn, int c
     QTextCursor cursor = table->cellAt(firstRow, firstColumn).firstCursorPosition();
     cursor.setPosition(table->cellAt(firstRow + rows - 1, firstColumn + columns - 1).lastCursorPosition().position(),
                        QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+}
+
+// The table's cells in reading order, each once however many rows and columns it spans.
+QList<QTextTableCell> cellsInOrder(const QTextTable &table)
+{
+    QList<QTextTableCell> cells;
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() == row && cell.column() == column)
+                cells << cell;
+        }
+    }
+    return cells;
+}
+
+void selectCellText(QTextEdit *edit, const QTextTableCell &cell)
+{
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     edit->setTextCursor(cursor);
 }
 
@@ -246,6 +268,26 @@ void setGridShown(QTextEdit *edit, bool shown)
         format.setBorder(shown ? borderWidth : 0);
         table->setFormat(format);
     }
+}
+
+bool moveToNeighbourCell(QTextEdit *edit, bool forward)
+{
+    QTextTable *table = edit->textCursor().currentTable();
+    if (!table)
+        return false;
+    const QList<QTextTableCell> cells = cellsInOrder(*table);
+    const QTextTableCell current = table->cellAt(edit->textCursor());
+    const auto here = std::find_if(cells.begin(), cells.end(), [&current](const QTextTableCell &cell) {
+        return cell.row() == current.row() && cell.column() == current.column();
+    });
+    const qsizetype index = here - cells.begin();
+    if (forward && index + 1 >= cells.size()) {
+        table->appendRows(1);
+        selectCellText(edit, table->cellAt(table->rows() - 1, 0));
+    } else if (forward || index > 0) {
+        selectCellText(edit, cells.at(index + (forward ? 1 : -1)));
+    }
+    return true;
 }
 
 } // namespace Lesloper::RichTextTables

@@ -30,6 +30,9 @@ void selectColumns(QTextEdit *edit);
 void selectRows(QTextEdit *edit);
 void selectCell(QTextEdit *edit);
 void setGridShown(QTextEdit *edit, bool shown);
+// Tab and Shift+Tab in a table: selects the next or previous cell's text, as word processors do; Tab in the
+// last cell first adds a row. False outside a table, where the key keeps its own meaning.
+bool moveToNeighbourCell(QTextEdit *edit, bool forward);
 
 } // namespace RichTextTables
 

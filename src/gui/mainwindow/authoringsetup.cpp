@@ -49,21 +49,21 @@ namespace Lesloper {
 
 namespace {
 
-QString programForOpenTag(const InstallationSettings &settings, int tag)
+CompanionLocation programForOpenTag(const InstallationSettings &settings, int tag)
 {
     switch (tag) {
     case 1:
-        return settings.statProgramPath;
+        return {settings.statProgramPath, settings.statProgram};
     case 2:
-        return settings.graphProgramPath;
+        return {settings.graphProgramPath, settings.graphProgram};
     case 7:
-        return settings.mindMapProgramPath;
+        return {settings.mindMapProgramPath, settings.mindMapProgram};
     case 8:
-        return settings.lessonMakerProgramPath;
+        return {settings.lessonMakerProgramPath, settings.lessonMakerProgram};
     case 9:
-        return settings.mapProgramPath;
+        return {settings.mapProgramPath, settings.mapProgram};
     case 10:
-        return settings.textEditorProgramPath;
+        return {settings.textEditorProgramPath, settings.textEditorProgram};
     default:
         return {};
     }
@@ -79,8 +79,9 @@ AuthoringSetup::AuthoringSetup(TstarterForm &form, Platform &platform, Notifier 
 {
     form.pages().buildPage()->setItemEditor(m_panel, m_panel);
     const auto guideFolder = [this] { return m_form.currentGuide().folder; };
-    m_panel->pages()->setContext(
-        {&platform, guideFolder, [this](int tag) { return programForOpenTag(m_form.settings(), tag); }});
+    m_panel->pages()->setContext({&platform, guideFolder,
+                                  [this](int tag) { return programForOpenTag(m_form.settings(), tag); },
+                                  [this] { return m_form.commands().dialogStartFolder(); }});
     RichTextEditor *comments = m_panel->commentEditor();
     comments->setPlatform(&platform);
     comments->setLinkFolderSource(guideFolder);

@@ -83,10 +83,14 @@ void GuideCommands::Open1Click()
     m_display.afsluitenstarter();
     if (!mayDiscardChanges())
         return;
-    const QString fileName = m_parts.environment.chooseGuideToOpen(
-        &m_parts.window, m_recent.startFolder(m_parts.lifecycle.current().folder));
+    const QString fileName = m_parts.environment.chooseGuideToOpen(&m_parts.window, dialogStartFolder());
     if (!fileName.isEmpty())
         openFile(fileName);
+}
+
+QString GuideCommands::dialogStartFolder() const
+{
+    return m_recent.startFolder(m_parts.lifecycle.current().folder);
 }
 
 void GuideCommands::fillRecentMenu()

@@ -38,6 +38,8 @@ public:
     bool openRecovered(const QString &copyPath, const QString &originalPath);
     // Puts the current guide's recovery copy in its place, as the guide holding its changes.
     bool restoreCurrent(const QString &copyPath);
+    // Where a file dialog for the current guide starts (RecentGuides::startFolder).
+    QString dialogStartFolder() const;
 
 private:
     bool mayDiscardFrom(std::size_t firstLevel);

@@ -56,8 +56,9 @@ bool ItemLauncher::startSelectedItem(tstarter &item)
 {
     const QString &folder = m_parts.lifecycle.current().folder;
     QString failure;
-    switch (
-        startItem(item, m_parts.session.settings, *m_launchFlags, folder, *m_parts.environment.platform, &failure)) {
+    // Wine or the desktop may find only after the start that nothing can run or open it.
+    switch (startItem(item, m_parts.session.settings, *m_launchFlags, folder, *m_parts.environment.platform, &failure,
+                      showWarning)) {
     case StartOutcome::FolderMissing:
         messageBox(QStringLiteral("De map van deze lesloper bestaat niet: %1").arg(folder), QString(),
                    MessageType::Error, QMessageBox::Ok);
@@ -71,7 +72,7 @@ bool ItemLauncher::startSelectedItem(tstarter &item)
     case StartOutcome::NotStarted:
         // A double-click that seems to do nothing leaves the student waiting; "Geen" has nothing to say.
         if (!failure.isEmpty())
-            messageBox(failure, QString(), MessageType::Warning, QMessageBox::Ok);
+            showWarning(failure);
         break;
     }
     return false;

@@ -90,8 +90,8 @@ void StudentListInput::Richedit5Jump(const QString &target)
     if (!m_hyperlinkGuard.allow())
         return;
     QString failure;
-    if (!m_parts.environment.platform->openWithDesktop(target, m_launcher.workingFolder(), &failure))
-        messageBox(failure, QString(), MessageType::Warning, QMessageBox::Ok);
+    if (!m_parts.environment.platform->openWithDesktop(target, m_launcher.workingFolder(), &failure, showWarning))
+        showWarning(failure);
 }
 
 } // namespace Lesloper

@@ -50,8 +50,11 @@ void FileNameEdit::browse()
     dialog.setDefaultSuffix(m_defaultExtension);
     if (m_startFolder)
         dialog.setDirectory(m_startFolder());
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        m_edit->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_edit->setText(QDir::toNativeSeparators(chosen));
+    Q_EMIT fileChosen(chosen);
 }
 
 } // namespace Lesloper

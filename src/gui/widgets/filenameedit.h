@@ -35,6 +35,8 @@ public:
 Q_SIGNALS:
     void textChanged(const QString &text);
     void doubleClicked();
+    // A file was chosen in the file dialog.
+    void fileChosen(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

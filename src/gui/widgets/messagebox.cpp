@@ -102,4 +102,9 @@ ScopedMessageBoxHandler::~ScopedMessageBoxHandler()
     installedHandler() = std::move(m_previous);
 }
 
+void showWarning(const QString &text)
+{
+    messageBox(text, QString(), MessageType::Warning, QMessageBox::Ok);
+}
+
 } // namespace Lesloper

@@ -25,6 +25,9 @@ QMessageBox::StandardButton messageBox(const QString &text, const QString &capti
 
 QString defaultMessageTitle(MessageType type);
 
+// A warning with an OK button, as for something that could not be started or opened.
+void showWarning(const QString &text);
+
 // Tests answer message boxes without showing them. The handler stays installed while the object lives.
 class ScopedMessageBoxHandler
 {

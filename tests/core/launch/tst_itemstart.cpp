@@ -3,6 +3,7 @@
 #include "launch/itemstart.h"
 #include "util/recordedarguments.h"
 #include "util/recordingplatform.h"
+#include "util/testfiles.h"
 #include "util/testmain.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void outcome();
     void missingFolderStartsNothing();
     void itemReachesARealProcess();
+    void wineMessageNamesTheConfiguredLocation();
 
 private:
     QTemporaryDir m_guideFolder;
@@ -50,7 +52,7 @@ void TestItemStart::outcome_data()
                                  << int(RecordingPlatform::CallKind::Start)
                                  << QStringLiteral(ARGRECORDER " 2001     L23 W40 T15 H35");
     QTest::newRow("association") << qint32(kindAssociation) << true << StartOutcome::Started
-                                 << int(RecordingPlatform::CallKind::Open) << u"\"mijn werk.doc\""_s;
+                                 << int(RecordingPlatform::CallKind::Open) << u"mijn werk.doc"_s;
     QTest::newRow("media") << qint32(kindMedia) << true << StartOutcome::Started
                            << int(RecordingPlatform::CallKind::Open) << u"https://example.nl/film"_s;
     QTest::newRow("geen") << qint32(kindNone) << true << StartOutcome::NotStarted
@@ -125,6 +127,35 @@ void TestItemStart::itemReachesARealProcess()
              (QStringList{folder, u"2001"_s, guideFolder.filePath(u"Week 1/Opgave 1.TXS"_s),
                           guideFolder.filePath(u"tekst.rvf"_s), u"TIJDSCONTROLE"_s, u"L23"_s, u"W40"_s, u"T15"_s,
                           u"H35"_s}));
+}
+
+// A companion program installed under Wine: its location resolves into the Wine prefix, but the student reads
+// the location as the settings name it.
+void TestItemStart::wineMessageNamesTheConfiguredLocation()
+{
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(u"drive_c/Prog"_s));
+    QVERIFY(writeFileBytes(prefix.filePath(u"drive_c/Prog/TELLIX.EXE"_s), "MZ"));
+    const QByteArray oldPrefix = qgetenv("WINEPREFIX");
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("WINEPREFIX", QFile::encodeName(prefix.path()));
+    qputenv("PATH", "/nonexistent"); // no Wine
+    InstallationSettings settings;
+    settings.statProgram = u"C:\\Prog\\TELLIX.EXE"_s;
+    updateProgramPaths(settings);
+    tstarter item;
+    item.kind = kindStatistics;
+    FirstLaunchFlags flags;
+    RecordingPlatform platform(RecordingPlatform::Starts::ForReal);
+    QString failure;
+    const StartOutcome outcome = startItem(item, settings, flags, m_guideFolder.path(), platform, &failure);
+    qputenv("WINEPREFIX", oldPrefix);
+    qputenv("PATH", oldPath);
+
+    QCOMPARE(outcome, StartOutcome::NotStarted);
+    QVERIFY2(settings.statProgramPath.startsWith(prefix.path()), qPrintable(settings.statProgramPath));
+    QCOMPARE(failure, u"Het programma \"C:\\Prog\\TELLIX.EXE\" is een Windows-programma. Om het te starten is Wine "
+                      "nodig, en Wine is niet geïnstalleerd."_s);
 }
 
 LESLOPER_TEST_GUILESS_MAIN(TestItemStart)

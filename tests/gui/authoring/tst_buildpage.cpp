@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTextFrame>
 #include <QUndoStack>
 
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void narrowScreenHidesButtonsAtFirstActivation();
     void studentOptionsMenuInstallsAuthoring();
     void buttonCaptionsFit();
+    void authorModeFitsASmallScreen_data();
+    void authorModeFitsASmallScreen();
 
 private:
     QTreeView *tree() const { return m_fixture->form->pages().TreeView1(); }
@@ -616,6 +619,34 @@ void TestBuildPage::buttonCaptionsFit()
 {
     for (const QPushButton *button : m_setup->buttonColumn()->findChildren<QPushButton *>())
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+}
+
+void TestBuildPage::authorModeFitsASmallScreen_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::newRow("Geen") << qint32(kindNone);
+    QTest::newRow("Tellix, the widest page") << qint32(kindStatistics);
+    QTest::newRow("Kaart, the tallest page") << qint32(kindMap);
+}
+
+// A screen of 1024 by 600 with a window title bar: the window may not insist on more, even with the wide item
+// list that older guides have; what does not fit scrolls.
+void TestBuildPage::authorModeFitsASmallScreen()
+{
+    QFETCH(qint32, kind);
+    m_fixture = std::make_unique<FormFixture>();
+    const QString path = m_fixture->writeGuide(QStringLiteral("les.lsr"), [kind](tstartplanning &guide) {
+        guide.listPanelWidth = 320;
+        addItem(guide, QStringLiteral("A"), kind);
+    });
+    int installs = 0;
+    startInstalling(*m_fixture, {QStringLiteral("ZANDOR"), path}, installs);
+    QCOMPARE(m_fixture->form->findChild<QStackedWidget *>(QStringLiteral("Notebook2"))->currentIndex(),
+             PropertyPages::entryForKind(kind));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize needed = m_fixture->form->minimumSizeHint().expandedTo(m_fixture->form->minimumSize());
+    QVERIFY2(needed.width() <= 1024 && needed.height() <= 570,
+             qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
 }
 
 LESLOPER_TEST_MAIN(TestBuildPage)

@@ -1,6 +1,7 @@
 #include "authoring/itemfilefields.h"
 #include "authoring/propertypages.h"
 #include "document/tstarter.h"
+#include "util/nextdialog.h"
 #include "util/recordedcalls.h"
 #include "util/testmain.h"
 #include "widgets/filenameedit.h"
@@ -9,12 +10,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Lesloper;
 
@@ -47,6 +50,8 @@ private Q_SLOTS:
     void sectionCodes();
     void doubleClickOpens_data();
     void doubleClickOpens();
+    void browsingStartsInTheGuidesFolder_data();
+    void browsingStartsInTheGuidesFolder();
 
 private:
     std::unique_ptr<PropertyPages> m_pages;
@@ -250,8 +255,8 @@ void TestPropertyPages::doubleClickOpens()
     }
     const QHash<int, QString> programs{{1, folder.filePath(QStringLiteral("prog/tellix.exe"))},
                                        {8, folder.filePath(QStringLiteral("prog/quizbouw.exe"))}};
-    m_pages->setContext(
-        {&m_platform, [&] { return folder.path() + QLatin1Char('/'); }, [&](int tag) { return programs.value(tag); }});
+    const auto companion = [&programs](int tag) { return CompanionLocation{programs.value(tag), QString()}; };
+    m_pages->setContext({&m_platform, [&] { return folder.path() + QLatin1Char('/'); }, companion, {}});
     m_pages->fileField(field)->setText(text);
     QTest::mouseDClick(m_pages->fileField(field)->lineEdit(), Qt::LeftButton);
     const bool inFolder = !opened.isEmpty() && opened != QLatin1String("Quizzo.exe");
@@ -264,6 +269,51 @@ void TestPropertyPages::doubleClickOpens()
         targets << call.target;
     }
     QCOMPARE(targets, expected.isEmpty() ? QStringList{} : QStringList{expected});
+}
+
+void TestPropertyPages::browsingStartsInTheGuidesFolder_data()
+{
+    QTest::addColumn<bool>("guideHasFolder");
+    QTest::addColumn<bool>("chosenBefore"); // a file was chosen in another field first
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("the guide's folder") << true << false << "gids";
+    QTest::newRow("the guide's folder before the one chosen last") << true << true << "gids";
+    QTest::newRow("never saved: the folder chosen last") << false << true << "gekozen";
+    QTest::newRow("never saved, nothing chosen: the folder used last") << false << false << "laatst";
+}
+
+void TestPropertyPages::browsingStartsInTheGuidesFolder()
+{
+    QFETCH(bool, guideHasFolder);
+    QFETCH(bool, chosenBefore);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    for (const char *name : {"gids", "gekozen", "laatst"})
+        QVERIFY(QDir(root.path()).mkpath(QLatin1String(name)));
+    const QString chosen = root.filePath(QStringLiteral("gekozen/opgave.txs"));
+    QVERIFY(QFile(chosen).open(QIODevice::WriteOnly));
+    const QString guideFolder = guideHasFolder ? root.filePath(QStringLiteral("gids")) + QLatin1Char('/') : QString();
+    const QString usedLast = root.filePath(QStringLiteral("laatst"));
+    m_pages->setContext({&m_platform, [&] { return guideFolder; }, {}, [&] { return usedLast; }});
+    const auto browse = [this](const QString &field) {
+        QTest::mouseClick(m_pages->fileField(field)->findChild<QToolButton *>(), Qt::LeftButton);
+    };
+    if (chosenBefore) {
+        answerNextDialog<QFileDialog>([&chosen](QFileDialog &dialog) {
+            dialog.selectFile(chosen);
+            static_cast<QDialog &>(dialog).accept(); // QFileDialog's own is protected
+        });
+        browse(QStringLiteral("bestandtellix"));
+        QCOMPARE(m_item.statDataFile, QDir::toNativeSeparators(chosen));
+    }
+    QString started;
+    answerNextDialog<QFileDialog>([&started](QFileDialog &dialog) {
+        started = dialog.directory().absolutePath();
+        dialog.reject();
+    });
+    browse(QStringLiteral("PLbestand"));
+    QCOMPARE(started, root.filePath(expected));
 }
 
 LESLOPER_TEST_MAIN(TestPropertyPages)

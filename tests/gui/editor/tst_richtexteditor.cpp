@@ -76,6 +76,10 @@ private Q_SLOTS:
     void tableCommands_data();
     void tableCommands();
     void insertedTableTakesTheCaret();
+    void tabMovesBetweenCells_data();
+    void tabMovesBetweenCells();
+    void formatKeys_data();
+    void formatKeys();
     void cellBordersToggle();
     void ctrlClickFollowsLink();
     void savesAndReloads();
@@ -518,6 +522,84 @@ void TestRichTextEditor::insertedTableTakesTheCaret()
     const QTextTableCell cell = table->cellAt(area()->textCursor());
     QCOMPARE(cell.row(), 0);
     QCOMPARE(cell.column(), 0);
+}
+
+void TestRichTextEditor::tabMovesBetweenCells_data()
+{
+    QTest::addColumn<bool>("mergedFirstRow"); // cells (0, 0) and (0, 1) are one
+    QTest::addColumn<QPoint>("from");         // (column, row); (-1, -1): after the table
+    QTest::addColumn<bool>("back");           // Shift+Tab
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("next cell") << false << QPoint(0, 0) << false << QPoint(1, 0) << u"b"_s << 2;
+    QTest::newRow("on to the next row") << false << QPoint(1, 0) << false << QPoint(0, 1) << u"c"_s << 2;
+    QTest::newRow("back") << false << QPoint(0, 1) << true << QPoint(1, 0) << u"b"_s << 2;
+    QTest::newRow("back in the first cell stays") << false << QPoint(0, 0) << true << QPoint(0, 0) << QString() << 2;
+    QTest::newRow("last cell adds a row") << false << QPoint(1, 1) << false << QPoint(0, 2) << QString() << 3;
+    QTest::newRow("merged cell counts once") << true << QPoint(0, 0) << false << QPoint(0, 1) << u"c"_s << 2;
+}
+
+// Tab and Shift+Tab move between cells as in a word processor, and type no tab there.
+void TestRichTextEditor::tabMovesBetweenCells()
+{
+    QFETCH(bool, mergedFirstRow);
+    QFETCH(QPoint, from);
+    QFETCH(bool, back);
+    QFETCH(QPoint, to);
+    QFETCH(QString, selected);
+    QFETCH(int, rows);
+    QTextTable *table = area()->textCursor().insertTable(2, 2);
+    const QStringList texts{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+    for (int cell = 0; cell < 4; ++cell)
+        table->cellAt(cell / 2, cell % 2).firstCursorPosition().insertText(texts.at(cell));
+    if (mergedFirstRow)
+        table->mergeCells(0, 0, 1, 2);
+    area()->setTextCursor(table->cellAt(from.y(), from.x()).firstCursorPosition());
+    QTest::keyClick(area(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+
+    const QTextCursor cursor = area()->textCursor();
+    const QTextTableCell cell = table->cellAt(cursor);
+    QCOMPARE(QPoint(cell.column(), cell.row()), to);
+    QCOMPARE(cursor.selectedText(), selected);
+    QCOMPARE(table->rows(), rows);
+    QVERIFY(!m_editor->document()->toPlainText().contains(u'\t'));
+}
+
+void TestRichTextEditor::formatKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<RichTextAction>("action");
+    QTest::addColumn<QList<bool>>("boldItalicUnderline");
+
+    QTest::newRow("Ctrl+B") << int(Qt::Key_B) << RichTextAction::FontBold << QList<bool>{true, false, false};
+    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << RichTextAction::FontItalic << QList<bool>{false, true, false};
+    QTest::newRow("Ctrl+U") << int(Qt::Key_U) << RichTextAction::FontUnderline << QList<bool>{false, false, true};
+}
+
+// The keys format the selection in the text area, and a second press takes the format off again.
+void TestRichTextEditor::formatKeys()
+{
+    QFETCH(int, key);
+    QFETCH(RichTextAction, action);
+    QFETCH(QList<bool>, boldItalicUnderline);
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+    area()->setFocus();
+    area()->insertPlainText(u"woord"_s);
+    area()->selectAll();
+    const auto format = [this] {
+        const QFont font = area()->textCursor().charFormat().font();
+        return QList<bool>{font.bold(), font.italic(), font.underline()};
+    };
+
+    QTest::keyClick(area(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(format(), boldItalicUnderline);
+    QVERIFY(m_editor->action(action)->isChecked());
+    QCOMPARE(area()->toPlainText(), u"woord"_s);
+    QTest::keyClick(area(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(format(), (QList<bool>{false, false, false}));
 }
 
 void TestRichTextEditor::cellBordersToggle()

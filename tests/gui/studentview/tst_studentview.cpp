@@ -92,6 +92,8 @@ private Q_SLOTS:
     void startingOpensTheFile_data();
     void startingOpensTheFile();
     void failureToOpenIsShown();
+    void lateFailureIsShownWithoutWaiting_data();
+    void lateFailureIsShownWithoutWaiting();
     void informationItemStartsNothing();
     void hoverCursorAndHint();
     void hyperlinkOpensOncePerSecond();
@@ -271,6 +273,31 @@ void TestStudentView::failureToOpenIsShown()
     f.startSelected();
     QCOMPARE(f.messages.size(), 1);
     QVERIFY2(f.messages.first().text.contains(u"plaatje.jpg"_s), qPrintable(f.messages.first().text));
+    QCOMPARE(f.messages.first().type, MessageType::Warning);
+}
+
+// Wine and the desktop find some failures only after the start: the window goes on meanwhile, and the
+// student is told when they report.
+void TestStudentView::lateFailureIsShownWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("document") << u"Plaatje"_s;
+    QTest::newRow("companion program") << u"Rekenen"_s;
+}
+
+void TestStudentView::lateFailureIsShownWithoutWaiting()
+{
+    QFETCH(QString, caption);
+    startOnMainGuide({}, [](tstartplanning &guide) { addItem(guide, u"Rekenen"_s, kindStatistics); });
+    FormFixture &f = *m_fixture;
+    f.select(caption);
+    const QString late = u"Het Windows-programma \"TELLIX.EXE\" kan niet worden gestart: Wine stopte met foutcode 1."_s;
+    f.platform.setLateFailure(late);
+    f.messages.clear();
+    f.form->launcher().TreeView2DblClick();
+    QVERIFY(f.messages.isEmpty());
+    QTRY_COMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages.first().text, late);
     QCOMPARE(f.messages.first().type, MessageType::Warning);
 }
 
