@@ -1,7 +1,5 @@
 #include "platform/mimeapps.h"
 
-#include "document/inifile.h"
-
 #include <QDir>
 #include <QFile>
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "document/inifile.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace Lesloper {
-
-class IniFile;
 
 // An application's desktop entry as far as opening files goes.
 struct DesktopEntryFile

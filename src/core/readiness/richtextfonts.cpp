@@ -14,7 +14,8 @@ QStringList richTextFontFamilies(const QByteArray &block)
     QStringList families;
     for (QTextBlock paragraph = document.begin(); paragraph.isValid(); paragraph = paragraph.next()) {
         for (auto fragment = paragraph.begin(); !fragment.atEnd(); ++fragment) {
-            for (const QString &family : fragment.fragment().charFormat().fontFamilies().toStringList()) {
+            for (const QString &family :
+                 fragment.fragment().charFormat().property(QTextFormat::FontFamilies).toStringList()) {
                 if (!families.contains(family))
                     families += family;
             }

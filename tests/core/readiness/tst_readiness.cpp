@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -146,13 +147,15 @@ QString fontConfig(const QString &folder, const QStringList &fonts, bool metricA
     return config;
 }
 
-// The line of the report that begins with the status and holds the text, or an empty string.
+// The line of the report that begins with the status and holds every part ("STATUS|part|part"), or an empty
+// string.
 QString findLine(const QString &report, const QString &expected)
 {
-    const QString status = expected.section(u'|', 0, 0);
-    const QString text = expected.section(u'|', 1);
+    QStringList parts = expected.split(u'|');
+    const QString status = parts.takeFirst();
     for (const QString &line : report.split(u'\n')) {
-        if (line.startsWith(status) && line.contains(text))
+        if (line.startsWith(status) &&
+            std::all_of(parts.cbegin(), parts.cend(), [&line](const QString &part) { return line.contains(part); }))
             return line;
     }
     return {};
@@ -199,7 +202,6 @@ void TestReadiness::computers_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<bool>("ready");
 
-    const QString ready32 = u"OK|Tellix: TELLIX.EXE → "_s;
     const QStringList others{u"OK|application/pdf (les.pdf): opent met Lezer (lezer.desktop)"_s,
                              u"OK|Leslopers (.lsr) openen met /"_s, u"OK|Bestanden van Tellix (.txs"_s,
                              u"OK|Arial ontbreekt; in de plaats komt Liberation Sans, met dezelfde maten"_s,
@@ -207,19 +209,19 @@ void TestReadiness::computers_data()
     QTest::newRow("ready: 32-bit program, Wine with both parts")
         << u"pe32"_s << u"both"_s << true << true << u"Arial"_s << u"metric"_s
         << QStringList{u"OK|(Windows-programma, 32-bits; start met Wine)"_s,
-                       u"OK|Wine: "_s + u"wine-8.0 (Debian 8.0~repack-4) (32-bits en 64-bits)"_s} +
+                       u"OK|Wine: /usr/bin/wine, wine-8.0 (Debian 8.0~repack-4) (32-bits en 64-bits)"_s} +
                others
         << true;
     QTest::newRow("wine64 alone cannot start a 32-bit program")
         << u"pe32"_s << u"64only"_s << true << true << u"Arial"_s << u"metric"_s
-        << QStringList{u"PROBLEEM|Tellix: "_s + u"Wine mist zijn 32-bits deel. Installeer het 32-bits deel van Wine"_s,
+        << QStringList{u"PROBLEEM|Tellix: |Wine mist zijn 32-bits deel. Installeer het 32-bits deel van Wine"_s,
                        u"PROBLEEM|sudo apt install wine32"_s}
         << false;
     QTest::newRow("64-bit program with wine64 alone")
         << u"pe64"_s << u"64only"_s << true << true << u"Arial"_s << u"metric"_s
         << QStringList{u"OK|(Windows-programma, 64-bits; start met Wine)"_s} + others << true;
     QTest::newRow("no Wine") << u"pe32"_s << u"none"_s << true << true << u"Arial"_s << u"metric"_s
-                             << QStringList{u"PROBLEEM|Tellix: "_s + u"Wine is niet geïnstalleerd. Installeer Wine"_s,
+                             << QStringList{u"PROBLEEM|Tellix: |Wine is niet geïnstalleerd. Installeer Wine"_s,
                                             u"OK|Wine is niet geïnstalleerd; alleen nodig voor Windows-programma's"_s}
                              << false;
     QTest::newRow("program in the Wine prefix")
@@ -229,19 +231,16 @@ void TestReadiness::computers_data()
         << true;
     QTest::newRow("missing program")
         << u"missing"_s << u"both"_s << true << true << u"Arial"_s << u"metric"_s
-        << QStringList{u"PROBLEEM|Tellix: "_s +
-                           u"is niet gevonden. Geef in \"Plek Basissoftware\" aan waar Tellix staat."_s,
+        << QStringList{u"PROBLEEM|Tellix: |is niet gevonden. Geef in \"Plek Basissoftware\" aan waar Tellix staat."_s,
                        u"PROBLEEM|Programma "_s, u"PROBLEEM|gids.lsr: 1 ontbrekende bestanden"_s}
         << false;
     QTest::newRow("DOS program") << u"dos"_s << u"both"_s << true << true << u"Arial"_s << u"metric"_s
-                                 << QStringList{u"PROBLEEM|Tellix: "_s + u"(DOS-programma). Wine start geen"_s}
-                                 << false;
+                                 << QStringList{u"PROBLEEM|Tellix: |(DOS-programma). Wine start geen"_s} << false;
     QTest::newRow("Linux program") << u"elf"_s << u"none"_s << true << true << u"Arial"_s << u"metric"_s
-                                   << QStringList{u"OK|Tellix: "_s + u"(Linux-programma, 64-bits)"_s} << true;
+                                   << QStringList{u"OK|Tellix: |(Linux-programma, 64-bits)"_s} << true;
     QTest::newRow("Linux program that may not run")
         << u"elfNoExec"_s << u"none"_s << true << true << u"Arial"_s << u"metric"_s
-        << QStringList{u"PROBLEEM|Tellix: "_s + u"Het mag niet worden uitgevoerd. Maak het uitvoerbaar: chmod +x"_s}
-        << false;
+        << QStringList{u"PROBLEEM|Tellix: |Het mag niet worden uitgevoerd. Maak het uitvoerbaar: chmod +x"_s} << false;
     QTest::newRow("nothing registered")
         << u"pe32"_s << u"both"_s << false << false << u"Arial"_s << u"metric"_s
         << QStringList{u"PROBLEEM|application/pdf (les.pdf): geen programma ingesteld om dit te openen. Installeer er "
@@ -395,8 +394,9 @@ void TestReadiness::inventoryNamesEachThingOnce()
     QStringList fonts;
     for (const NamedFont &font : inventory.fonts)
         fonts << font.family + u" @ "_s + font.firstPlace.item;
-    const QString header = guide->line1Font.name + u" @ "_s;
-    QCOMPARE(fonts, (QStringList{header, u"Verdana @ Een"_s, u"Georgia @ Een"_s, u"Tahoma @ "_s}));
+    // A new guide's header and lists name two fonts, the item list Arial and the rest MS Sans Serif.
+    QCOMPARE(fonts, (QStringList{u"MS Sans Serif @ "_s, u"Arial @ "_s, u"Verdana @ Een"_s, u"Georgia @ Een"_s,
+                                 u"Tahoma @ "_s}));
     QStringList documents;
     for (const OpenedDocument &document : inventory.documents)
         documents << document.mimeType + u" @ "_s + document.firstPlace.item;
@@ -418,7 +418,7 @@ void TestReadiness::linkedGuideSharedByTwoGuidesIsCheckedOnce()
     QVERIFY2(saveGuide(*shared, notifier, &error), qPrintable(error));
     std::vector<std::unique_ptr<tstartplanning>> guides;
     ReadinessInput input;
-    for (const QString name : {u"a.lsr"_s, u"b.lsr"_s}) {
+    for (const QString &name : {u"a.lsr"_s, u"b.lsr"_s}) {
         auto guide = defaultNewGuide();
         guide->filePath = folder.filePath(name);
         guide->fileName = name;
@@ -433,7 +433,8 @@ void TestReadiness::linkedGuideSharedByTwoGuidesIsCheckedOnce()
     input.unreadableGuides += u"Het bestand kapot.lsr is beschadigd."_s;
     LinuxComputerProbe probe;
     QStringList lines;
-    for (const ReadinessLine &line : checkReadiness(input, probe, notifier).sections.last().lines)
+    const ReadinessReport report = checkReadiness(input, probe, notifier);
+    for (const ReadinessLine &line : report.sections.last().lines)
         lines << (line.ok ? u"OK "_s : u"PROBLEEM "_s) + line.text;
     QCOMPARE(lines, (QStringList{u"PROBLEEM Het bestand kapot.lsr is beschadigd."_s,
                                  u"PROBLEEM a.lsr: 1 ontbrekende bestanden of programma's (hieronder). Zet ze op hun "
