@@ -35,7 +35,7 @@ void TestReadinessCommand::textAndJsonTellTheSame()
     QCOMPARE(text.exitCode, 1);
     QCOMPARE(json.exitCode, 1);
     qsizetype at = 0;
-    for (const QString title :
+    for (const QString &title :
          {u"== Hulpprogramma's =="_s, u"== Documenten openen =="_s, u"== Lesloper op deze computer =="_s,
           u"== Lettertypen =="_s, u"== Bestanden van de leslopers =="_s}) {
         at = text.out.indexOf(title, at);

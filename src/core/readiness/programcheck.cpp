@@ -10,9 +10,9 @@ namespace Lesloper {
 namespace {
 
 const QString installWine = QStringLiteral("Installeer Wine: sudo apt install wine.");
-const QString installWine32 = QStringLiteral(
-    "Installeer het 32-bits deel van Wine: sudo dpkg --add-architecture i386 && sudo apt update && sudo apt install "
-    "wine32 (wine64 alleen start geen 32-bits programma's).");
+const QString installWine32 =
+    QStringLiteral("Installeer het 32-bits deel van Wine (wine64 alleen start geen 32-bits programma's): sudo dpkg "
+                   "--add-architecture i386 && sudo apt update && sudo apt install wine32:i386.");
 const QString installWine64 = QStringLiteral("Installeer het 64-bits deel van Wine: sudo apt install wine64.");
 
 struct Verdict

@@ -215,7 +215,7 @@ void TestReadiness::computers_data()
     QTest::newRow("wine64 alone cannot start a 32-bit program")
         << u"pe32"_s << u"64only"_s << true << true << u"Arial"_s << u"metric"_s
         << QStringList{u"PROBLEEM|Tellix: |Wine mist zijn 32-bits deel. Installeer het 32-bits deel van Wine"_s,
-                       u"PROBLEEM|sudo apt install wine32"_s}
+                       u"PROBLEEM|sudo apt install wine32:i386."_s}
         << false;
     QTest::newRow("64-bit program with wine64 alone")
         << u"pe64"_s << u"64only"_s << true << true << u"Arial"_s << u"metric"_s
@@ -462,6 +462,9 @@ void TestReadiness::realComputer()
     const QJsonObject wine = facts(ReadinessTopic::Programs, u"program"_s, u"Wine"_s);
     QVERIFY(!wine.isEmpty());
     QCOMPARE(wine.value(u"installed"_s).toBool(), !QStandardPaths::findExecutable(u"wine"_s).isEmpty());
+    // Debian's wine starts its 32-bit loader from here, and says it is missing when it is not.
+    if (wine.value(u"path"_s).toString() == "/usr/bin/wine"_L1)
+        QCOMPARE(wine.value(u"has32Bit"_s).toBool(), QFileInfo(u"/usr/lib/wine/wine"_s).isExecutable());
     const QJsonObject pdf = facts(ReadinessTopic::Documents, u"mimeType"_s, u"application/pdf"_s);
     QVERIFY(!pdf.isEmpty());
     QCOMPARE(pdf.value(u"application"_s).toString(),

@@ -45,8 +45,8 @@ void TestComputerCheckDialog::showsEveryLineWithItsVerdict()
     QCOMPARE(dialog.printButton()->text(), u"Afdrukken"_s);
     const QString shown = dialog.reportView()->toPlainText();
     for (const QString &expected :
-         {u"Problemen gevonden: 1."_s, u"Hulpprogramma's"_s, u"OK\tTellix: <TELLIX.EXE> (Windows-programma)"_s,
-          u"Lettertypen"_s, u"PROBLEEM\tArial ontbreekt; sudo apt install fonts-liberation."_s})
+         {u"Problemen gevonden: 1."_s, u"Hulpprogramma's"_s, u"OK\nTellix: <TELLIX.EXE> (Windows-programma)"_s,
+          u"Lettertypen"_s, u"PROBLEEM\nArial ontbreekt; sudo apt install fonts-liberation."_s})
         QVERIFY2(shown.contains(expected), qPrintable(shown));
 }
 
