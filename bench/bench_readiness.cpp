@@ -4,18 +4,16 @@
 // fontconfig, Wine, the program's own registrations). Prints the median of five runs of each and their ratio
 // (goal: at most 1.5).
 
+#include "benchsupport.h"
 #include "checkedguide.h"
 #include "platform/computerprobe.h"
 #include "readiness/readiness.h"
 #include "tools/filecheck.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 using namespace Lesloper;
 using namespace Lesloper::CheckedGuide;
@@ -26,15 +24,9 @@ constexpr int runs = 5;
 
 template <typename Work> double medianMilliseconds(Work work)
 {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Bench::timeRuns(
+               runs, [](int) {}, [&work](int) { work(); })
+        .median;
 }
 
 } // namespace

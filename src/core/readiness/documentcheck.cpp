@@ -53,9 +53,7 @@ ReadinessLine documentLine(const OpenedDocument &document, const DesktopApplicat
                   {QStringLiteral("application"), application.id},
                   {QStringLiteral("applicationName"), application.name},
                   {QStringLiteral("program"), application.program}};
-    if (!document.firstPlace.guide.isEmpty())
-        line.facts.insert(QStringLiteral("usedBy"),
-                          QStringLiteral("%1, item \"%2\"").arg(document.firstPlace.guide, document.firstPlace.item));
+    addUsedBy(line.facts, document.firstPlace);
     const QString what = QStringLiteral("%1 (%2)").arg(document.mimeType, document.example);
     if (application.id.isEmpty()) {
         const QString package = packageFor(document.mimeType);

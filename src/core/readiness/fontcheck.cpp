@@ -60,11 +60,7 @@ ReadinessLine fontLine(const NamedFont &font, const QStringList &match)
                         {QStringLiteral("installed"), installed},
                         {QStringLiteral("substitute"), installed ? QString() : substitute},
                         {QStringLiteral("metricCompatible"), compatible}}};
-    if (!font.firstPlace.guide.isEmpty())
-        line.facts.insert(QStringLiteral("usedBy"),
-                          font.firstPlace.item.isEmpty()
-                              ? font.firstPlace.guide
-                              : QStringLiteral("%1, item \"%2\"").arg(font.firstPlace.guide, font.firstPlace.item));
+    addUsedBy(line.facts, font.firstPlace);
     if (installed) {
         line.text = QStringLiteral("%1: geïnstalleerd").arg(font.family);
         return line;

@@ -161,6 +161,17 @@ GuideInventory takeInventory(const QList<const tstartplanning *> &guides, const 
     return inventory.result();
 }
 
+QString placeText(const GuidePlace &place)
+{
+    return place.item.isEmpty() ? place.guide : QStringLiteral("%1, item \"%2\"").arg(place.guide, place.item);
+}
+
+void addUsedBy(QJsonObject &facts, const GuidePlace &place)
+{
+    if (!place.guide.isEmpty())
+        facts.insert(QStringLiteral("usedBy"), placeText(place));
+}
+
 QString documentMimeType(const QString &fileOrAddress)
 {
     QString text = fileOrAddress.trimmed();

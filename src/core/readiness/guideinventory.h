@@ -2,6 +2,7 @@
 
 #include "document/guidefile.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -50,6 +51,12 @@ struct GuideInventory
     QList<OpenedDocument> documents;
     QList<NamedFont> fonts;
 };
+
+// Where a thing is named, as the report says it: "gids.lsr, item "Rekenen"", or the guide alone for its header
+// and lists.
+QString placeText(const GuidePlace &place);
+// Adds that to a report line's facts as "usedBy"; nothing for a thing no guide names.
+void addUsedBy(QJsonObject &facts, const GuidePlace &place);
 
 // Walks the guides without telling anything: the file check, which walks them too, tells what is wrong with
 // their files.

@@ -99,11 +99,6 @@ Verdict startVerdict(const ExecutableInfo &program, const QString &path, const W
     return {QStringLiteral("niet gevonden"), {}};
 }
 
-QString placeText(const GuidePlace &place)
-{
-    return QStringLiteral("%1, item \"%2\"").arg(place.guide, place.item);
-}
-
 // One program: where it is configured, where that resolves, what it is and whether it can start. A program
 // that no item needs may be missing without being a problem.
 ReadinessLine programLine(const QString &label, const QString &stored, const QString &resolved, bool needed,
@@ -181,7 +176,7 @@ QList<ReadinessLine> programLines(const InstallationSettings &settings, const Gu
             programLine(companion.name, settings.*companion.location, settings.*companion.path, needed,
                         QStringLiteral("Geef in \"Plek Basissoftware\" aan waar %1 staat.").arg(companion.name), wine);
         if (use >= 0)
-            line.facts.insert(QStringLiteral("usedBy"), placeText(inventory.companionPlaces[use]));
+            addUsedBy(line.facts, inventory.companionPlaces[use]);
         lines += line;
     }
     for (const UsedProgram &program : inventory.extraPrograms) {
@@ -189,7 +184,7 @@ QList<ReadinessLine> programLines(const InstallationSettings &settings, const Gu
         ReadinessLine line =
             programLine(label, program.stored, program.resolved, true,
                         QStringLiteral("Installeer het, of geef in het item aan waar het staat."), wine);
-        line.facts.insert(QStringLiteral("usedBy"), placeText(program.firstPlace));
+        addUsedBy(line.facts, program.firstPlace);
         lines += line;
     }
     lines += wineLine(wine);

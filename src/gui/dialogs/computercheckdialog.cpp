@@ -24,8 +24,9 @@ QString reportHtml(const ReadinessReport &report)
     for (const ReadinessSection &section : report.sections) {
         html += QStringLiteral("<h3>%1</h3><table cellspacing=\"2\">").arg(topicTitle(section.topic).toHtmlEscaped());
         for (const ReadinessLine &line : section.lines) {
-            html += line.ok ? QStringLiteral("<tr><td style=\"color:#1a7f37\"><b>OK</b></td>")
-                            : QStringLiteral("<tr><td style=\"color:#b3261e\"><b>PROBLEEM</b></td>");
+            // One width for the verdicts of every section, so the texts stand in one column.
+            html += line.ok ? QStringLiteral("<tr><td width=\"90\" style=\"color:#1a7f37\"><b>OK</b></td>")
+                            : QStringLiteral("<tr><td width=\"90\" style=\"color:#b3261e\"><b>PROBLEEM</b></td>");
             html += QStringLiteral("<td>%1</td></tr>").arg(line.text.toHtmlEscaped());
         }
         html += QStringLiteral("</table>");
