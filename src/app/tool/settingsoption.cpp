@@ -4,7 +4,7 @@
 
 namespace Lesloper {
 
-std::optional<InstallationSettings> settingsFromArguments(QStringList &arguments)
+std::optional<InstallationSettings> settingsFromArguments(QStringList &arguments, QString *iniPathOut)
 {
     const QString programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     QString iniPath = settingsFilePath(programFolder);
@@ -15,6 +15,8 @@ std::optional<InstallationSettings> settingsFromArguments(QStringList &arguments
         iniPath = arguments.at(option + 1);
         arguments.remove(option, 2);
     }
+    if (iniPathOut)
+        *iniPathOut = iniPath;
     return readSettings(iniPath, programFolder);
 }
 

@@ -9,7 +9,8 @@
 namespace Lesloper {
 
 // The installation settings a subcommand works with: from the file after "--ini" (taken out of the
-// arguments), otherwise from where the program itself finds them. Empty when "--ini" has no file.
-std::optional<InstallationSettings> settingsFromArguments(QStringList &arguments);
+// arguments), otherwise from where the program itself finds them. Empty when "--ini" has no file. The file's
+// path goes to *iniPath when asked.
+std::optional<InstallationSettings> settingsFromArguments(QStringList &arguments, QString *iniPath = nullptr);
 
 } // namespace Lesloper

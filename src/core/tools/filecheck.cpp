@@ -8,6 +8,7 @@
 #include "tools/storedfile.h"
 
 #include <array>
+#include <utility>
 
 namespace Lesloper {
 
@@ -23,9 +24,11 @@ public:
     {
     }
 
-    void checkGuide(const tstartplanning &guide);
+    // False when the guide was checked before in this run.
+    bool checkGuide(const tstartplanning &guide);
+    // The lines of the programs used since the last call.
     void checkPrograms();
-    QStringList takeLines() { return std::move(m_lines); }
+    QStringList takeLines() { return std::exchange(m_lines, {}); }
     const QStringList &loadErrors() const { return m_linked.loadErrors(); }
 
 private:
@@ -57,12 +60,14 @@ bool namesWebAddressAsWritten(const QString &path)
            path.contains(QLatin1String("https://"));
 }
 
-void FileCheck::checkGuide(const tstartplanning &guide)
+bool FileCheck::checkGuide(const tstartplanning &guide)
 {
-    m_linked.enter(guide.filePath);
+    if (!m_linked.enter(guide.filePath))
+        return false;
     GuideWalk(Roots::Visited, [this](const tstarter &item, const tstartplanning &owner) {
         return checkItem(item, owner);
     }).run(guide);
+    return true;
 }
 
 // A linked guide's lines follow the item's own, before its children's.
@@ -155,6 +160,7 @@ void FileCheck::checkPrograms()
         checkProgram(s.mindMapProgram, s.mindMapProgramPath, QStringLiteral("Pad naar Mindmap ontbreekt"));
     if (m_used[usedMap])
         checkProgram(s.mapProgram, s.mapProgramPath, QStringLiteral("Pad naar atlona ontbreekt"));
+    m_used = {};
 }
 
 void FileCheck::checkProgram(const QString &stored, const QString &expanded, const QString &emptyLine)
@@ -170,12 +176,27 @@ void FileCheck::checkProgram(const QString &stored, const QString &expanded, con
 FileCheckResult checkFiles(const tstartplanning &guide, const InstallationSettings &settings, Notifier &notifier,
                            const GuideLoadOptions &options)
 {
+    // One guide alone is always checked.
+    return *checkFiles({&guide}, settings, notifier, options).constFirst();
+}
+
+QList<std::optional<FileCheckResult>> checkFiles(const QList<const tstartplanning *> &guides,
+                                                 const InstallationSettings &settings, Notifier &notifier,
+                                                 const GuideLoadOptions &options)
+{
     FileCheck check(settings, notifier, options);
-    check.checkGuide(guide);
-    check.checkPrograms();
+    QList<std::optional<FileCheckResult>> results;
+    for (const tstartplanning *guide : guides) {
+        if (!check.checkGuide(*guide)) {
+            results += std::nullopt;
+            continue;
+        }
+        check.checkPrograms();
+        results += FileCheckResult{check.takeLines()};
+    }
     for (const QString &error : check.loadErrors())
         notifier.notify(Notifier::Kind::Error, error);
-    return {check.takeLines()};
+    return results;
 }
 
 } // namespace Lesloper

@@ -2,7 +2,10 @@
 
 #include "document/guidefile.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <optional>
 
 namespace Lesloper {
 
@@ -22,5 +25,11 @@ struct FileCheckResult
 // through the notifier and the check goes on. Linked guides load with the given options.
 FileCheckResult checkFiles(const tstartplanning &guide, const InstallationSettings &settings, Notifier &notifier,
                            const GuideLoadOptions &options = {});
+
+// The file check of several guides in one run: every guide, given or linked, is checked once, under the first
+// given guide that reaches it. A result per given guide, in order; nothing for a guide already checked.
+QList<std::optional<FileCheckResult>> checkFiles(const QList<const tstartplanning *> &guides,
+                                                 const InstallationSettings &settings, Notifier &notifier,
+                                                 const GuideLoadOptions &options = {});
 
 } // namespace Lesloper

@@ -43,6 +43,7 @@ constexpr std::pair<MainAction, const char *> objectNames[] = {
     {MainAction::Logboek2, "Logboek2"},
     {MainAction::Help2, "Help2"},
     {MainAction::Info1, "Info1"},
+    {MainAction::Computercontrole1, "Computercontrole1"},
 };
 
 // The table is looked up by position, so every entry must sit at its own enumerator's place.

@@ -48,6 +48,7 @@ enum class MainAction {
     // "Help"
     Help2,
     Info1,
+    Computercontrole1,
     Count // not an entry: the number of entries
 };
 

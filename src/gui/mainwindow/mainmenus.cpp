@@ -100,6 +100,7 @@ void MainMenus::setupHelpMenu()
 {
     QMenu *help = m_bar.addMenu(QStringLiteral("&Help"));
     addCommand(help, QStringLiteral("Help"), MainAction::Help2)->setShortcut(QKeySequence::HelpContents);
+    addCommand(help, QStringLiteral("Controle van deze computer"), MainAction::Computercontrole1);
     addCommand(help, QStringLiteral("Info"), MainAction::Info1);
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/tstarterform.h"
 
 #include "dialogs/aboutbox.h"
+#include "dialogs/computercheckdialog.h"
 #include "dialogs/programsearchdialog.h"
 #include "lifecycle/guidelifecycle.h"
 #include "mainwindow/formpages.h"
@@ -11,6 +12,8 @@
 #include "mainwindow/lookcommands.h"
 #include "mainwindow/mainmenus.h"
 #include "mainwindow/studentlistinput.h"
+#include "platform/computerprobe.h"
+#include "readiness/readiness.h"
 #include "studentview/frontpage.h"
 #include "widgets/guidemodel.h"
 #include "widgets/helpwindow.h"
@@ -18,6 +21,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTreeView>
@@ -93,6 +97,7 @@ void TstarterForm::setupParts()
     m_startUp = std::make_unique<FormStartUp>(*this, parts, *m_display);
     connect(action(MainAction::Help2), &QAction::triggered, this, &TstarterForm::Help2Click);
     connect(action(MainAction::Info1), &QAction::triggered, this, &TstarterForm::Info1Click);
+    connect(action(MainAction::Computercontrole1), &QAction::triggered, this, &TstarterForm::Computercontrole1Click);
 }
 
 tstartplanning &TstarterForm::currentGuide() const
@@ -124,6 +129,24 @@ void TstarterForm::Info1Click()
     m_display->afsluitenstarter();
     TAboutBox about(this);
     about.exec();
+}
+
+void TstarterForm::Computercontrole1Click()
+{
+    m_display->afsluitenstarter();
+    const InstallationSettings &installation = settings();
+    ReadinessInput input{
+        {}, {}, installation, settingsFilePath(installation.programFolder), {installation.defaultStoreRelative}};
+    // The empty guide of a program just started is no guide to check.
+    const tstartplanning &guide = currentGuide();
+    if (!guide.filePath.isEmpty() || !guide.root->children.empty())
+        input.guides += &guide;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    LinuxComputerProbe probe;
+    ReadinessReport report = checkReadiness(input, probe, *m_environment.notifier);
+    QGuiApplication::restoreOverrideCursor();
+    ComputerCheckDialog dialog(std::move(report), this);
+    dialog.exec();
 }
 
 void TstarterForm::showEvent(QShowEvent *event)

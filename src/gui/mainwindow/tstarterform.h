@@ -55,6 +55,8 @@ public:
 
     void Help2Click();
     void Info1Click();
+    // "Controle van deze computer": whether this computer is ready for the current guide.
+    void Computercontrole1Click();
 
 protected:
     void showEvent(QShowEvent *event) override;

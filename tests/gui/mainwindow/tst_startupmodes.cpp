@@ -104,6 +104,7 @@ void TestStartupModes::modeControls()
     QCOMPARE(form.action(MainAction::Bewaarals1)->isVisible(), authoring);
     QCOMPARE(form.action(MainAction::Plekprogrammas1)->isVisible(), authoring);
     QCOMPARE(form.action(MainAction::Opties1)->isVisible(), !authoring);
+    QVERIFY(form.action(MainAction::Computercontrole1)->isVisible());
     QCOMPARE(form.pages().studentView()->isLayoutLocked(), !authoring);
     const QStringList authorMenus{QStringLiteral("&Paden"), QStringLiteral("&Vormgeving"), QStringLiteral("&Controle")};
     for (QAction *entry : form.menuBar()->actions()) {
