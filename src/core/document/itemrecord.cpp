@@ -192,15 +192,9 @@ void writeOnTopValues(StreamWriter &out, const tstarter &item)
     out.writeInt32(item.commentTopHeight);
 }
 
-// The caption is never null, so the warning names the item even when its caption is empty.
-QString ownerName(const tstarter &item)
-{
-    return item.caption.isNull() ? QStringLiteral("") : item.caption;
-}
-
 void writeItemHead(StreamWriter &out, const tstarter &item)
 {
-    out.setOwner(ownerName(item));
+    out.setOwner(&item.caption);
     out.writeText(item.caption, "caption");
     out.writeInt32(static_cast<qint32>(item.children.size()));
     out.writeInt32(static_cast<qint32>(out.position() + 4));
@@ -208,7 +202,7 @@ void writeItemHead(StreamWriter &out, const tstarter &item)
 
 void writeItemTail(StreamWriter &out, const tstarter &item)
 {
-    out.setOwner(ownerName(item));
+    out.setOwner(&item.caption);
     out.writeBool(item.commentIsRtf);
     out.writeOptionalBlock(item.comment);
     out.writeInt32(item.kind);
