@@ -81,6 +81,13 @@ void GuideSnapshot::copyItems(const tstarter &root, const EachItem &eachItem)
     while (!pending.empty()) {
         const auto [from, to] = pending.back();
         pending.pop_back();
+        if (!from->children.empty()) {
+            prefetchItem(from->children.front().get());
+            prefetchItem(to->children.front().get());
+        } else if (!pending.empty()) {
+            prefetchItem(pending.back().first);
+            prefetchItem(pending.back().second);
+        }
         copyItemFields(*from, *to);
         if (eachItem)
             eachItem(*from, *to);

@@ -1,6 +1,7 @@
 #include "document/itemrecord.h"
 
 #include "document/guideversions.h"
+#include "document/itemwalk.h"
 #include "document/notifier.h"
 #include "document/streamreader.h"
 #include "document/streamwriter.h"
@@ -254,6 +255,8 @@ void writeItem(StreamWriter &out, const tstarter &root)
         Open &top = open.back();
         if (top.nextChild < top.item->children.size()) {
             const tstarter &child = *top.item->children[top.nextChild++];
+            if (top.nextChild < top.item->children.size())
+                prefetchItem(top.item->children[top.nextChild].get());
             begin(child);
             continue;
         }

@@ -57,7 +57,9 @@ public:
     const QStringList &lossyFields() const { return m_lossyFields; }
 
 private:
-    static constexpr qint64 bufferSize = 64 * 1024;
+    // Every write to a file costs the system a fixed amount besides the bytes (the file's times are updated
+    // each time): a large buffer keeps the count of writes for a large guide low.
+    static constexpr qint64 bufferSize = 1024 * 1024;
 
     // Room for size bytes in the buffer, or nullptr when they are too many to go through it (or the device
     // failed: nothing more is written then).
