@@ -14,7 +14,7 @@ class QIODevice;
 
 namespace Lesloper {
 
-// Writes the primitive encodings of guide data to a device through a small buffer, so that a large guide
+// Writes the primitive encodings of guide data to a device through a buffer of its own, so that a large guide
 // never needs a second copy in memory. The position counts every byte written, including those still
 // buffered. A failing device sets a sticky error; finish() flushes and reports it.
 class StreamWriter
