@@ -1,6 +1,7 @@
-// Recovery copies. Without arguments: the copy of the large benchmark guide (about 74 MiB), timing how long
-// the GUI thread is busy handing a round over (goal: at most 8 ms) and how long the worker takes to write
-// it, beside a plain atomic write of the same bytes (goal: at most 1.2 times). With "kills [N]": a child
+// Recovery copies. Without arguments: the copy of the large benchmark guide (about 74 MiB), five rounds each
+// after one edit, timing how long the GUI thread is busy handing a round over (goal: at most 8 ms of
+// processor time in the worst round) and how long the round takes until the worker has written it, beside a
+// plain atomic write of the same bytes (medians; goal: at most 1.2 times). With "kills [N]": a child
 // process edits a guide through the lifecycle every 100 ms with the recovery writer running at a 1-second
 // interval and is killed (SIGKILL) at a random moment, N times (default 50); each time the newest copy is
 // read back and every edit older than the interval must be in it. Prints what was lost per kill.
@@ -46,6 +47,17 @@ double threadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double worst(const std::vector<double> &values)
+{
+    return *std::max_element(values.begin(), values.end());
+}
+
 void wait(int milliseconds)
 {
     QEventLoop loop;
@@ -81,40 +93,35 @@ int writeTimings()
     RecoveryWriter writer(lifecycle, RecoveryStore(dir.filePath(QStringLiteral("herstel"))), 3600);
     QEventLoop roundLoop;
     QObject::connect(&writer, &RecoveryWriter::roundWritten, &roundLoop, &QEventLoop::quit);
-    double guiWorst = 0, guiBest = 1e300, guiCpuWorst = 0, backgroundBest = 1e300;
-    for (int run = 0; run <= runs; ++run) {
+    std::vector<double> gui, guiCpu, background;
+    for (int run = 0; run < runs; ++run) {
         lifecycle.current().root->children.at(0)->caption = QStringLiteral("Gewijzigd %1").arg(run);
         QElapsedTimer timer;
         const double cpuStart = threadCpuMs();
         timer.start();
         writer.writeNow();
-        const double gui = timer.nsecsElapsed() / 1e6;
-        const double guiCpu = threadCpuMs() - cpuStart;
+        gui.push_back(timer.nsecsElapsed() / 1e6);
+        guiCpu.push_back(threadCpuMs() - cpuStart);
         roundLoop.exec();
-        const double background = timer.nsecsElapsed() / 1e6;
-        if (run == 0)
-            continue; // the first round also writes the guide as opened once, to compare with
-        guiWorst = std::max(guiWorst, gui), guiBest = std::min(guiBest, gui);
-        guiCpuWorst = std::max(guiCpuWorst, guiCpu);
-        backgroundBest = std::min(backgroundBest, background);
+        background.push_back(timer.nsecsElapsed() / 1e6);
     }
     QFile copy(RecoveryStore(dir.filePath(QStringLiteral("herstel"))).copies().at(0).copyPath);
     check(copy.open(QIODevice::ReadOnly), copy.errorString());
     const QByteArray bytes = copy.readAll();
-    double plainBest = 1e300;
+    std::vector<double> plain;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         QString error;
         check(writeFileAtomically(dir.filePath(QStringLiteral("kaal.lsr")), bytes, &error), error);
-        plainBest = std::min(plainBest, timer.nsecsElapsed() / 1e6);
+        plain.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::printf("recovery copy          %10.1f MiB\n", bytes.size() / 1048576.0);
-    std::printf("GUI thread per round   %8.2f ms worst, %8.2f ms best, %8.2f ms cpu worst   (goal <= 8)\n", guiWorst,
-                guiBest, guiCpuWorst);
-    std::printf("background write       %8.1f ms best\n", backgroundBest);
-    std::printf("plain atomic write     %8.1f ms best\n", plainBest);
-    std::printf("  ratio                %8.2f              (goal <= 1.20)\n", backgroundBest / plainBest);
+    std::printf("GUI thread per round   %8.2f ms worst, %8.2f ms median; cpu %8.2f ms worst   (goal <= 8)\n",
+                worst(gui), median(gui), worst(guiCpu));
+    std::printf("background write       %8.1f ms median\n", median(background));
+    std::printf("plain atomic write     %8.1f ms median\n", median(plain));
+    std::printf("  ratio                %8.2f              (goal <= 1.20)\n", median(background) / median(plain));
     return 0;
 }
 

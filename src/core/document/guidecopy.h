@@ -14,4 +14,10 @@ namespace Lesloper {
 std::unique_ptr<tstartplanning> copyGuide(const tstartplanning &guide,
                                           const std::function<void(const tstarter &, tstarter &)> &eachItem = {});
 
+// Every field of an item but its tree links, and every field of a guide but its items and its place on the
+// stack. A text or block that already shares from's bytes is left alone, so bringing a copy up to date
+// costs only what changed: on a large guide, touching every shared text would cost more than the rest.
+void copyItemFields(const tstarter &from, tstarter &to);
+void copyGuideFields(const tstartplanning &from, tstartplanning &to);
+
 } // namespace Lesloper

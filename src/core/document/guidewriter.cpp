@@ -87,7 +87,7 @@ bool writeGuide(QIODevice &device, const tstartplanning &guide, QStringList *los
     out.writeInt32(GuideVersion::current);
     out.writeDateTime(guide.validUntil);
     writeItem(out, *guide.root);
-    out.setOwner(QString());
+    out.setOwner(nullptr);
     writeTextsAndFonts(out, guide);
     writeColoursAndSizes(out, guide);
     writePicturesAndRest(out, guide);

@@ -1,6 +1,7 @@
 #include "document/itemrecord.h"
 
 #include "document/guideversions.h"
+#include "document/itemwalk.h"
 #include "document/notifier.h"
 #include "document/streamreader.h"
 #include "document/streamwriter.h"
@@ -192,15 +193,9 @@ void writeOnTopValues(StreamWriter &out, const tstarter &item)
     out.writeInt32(item.commentTopHeight);
 }
 
-// The caption is never null, so the warning names the item even when its caption is empty.
-QString ownerName(const tstarter &item)
-{
-    return item.caption.isNull() ? QStringLiteral("") : item.caption;
-}
-
 void writeItemHead(StreamWriter &out, const tstarter &item)
 {
-    out.setOwner(ownerName(item));
+    out.setOwner(&item.caption);
     out.writeText(item.caption, "caption");
     out.writeInt32(static_cast<qint32>(item.children.size()));
     out.writeInt32(static_cast<qint32>(out.position() + 4));
@@ -208,7 +203,7 @@ void writeItemHead(StreamWriter &out, const tstarter &item)
 
 void writeItemTail(StreamWriter &out, const tstarter &item)
 {
-    out.setOwner(ownerName(item));
+    out.setOwner(&item.caption);
     out.writeBool(item.commentIsRtf);
     out.writeOptionalBlock(item.comment);
     out.writeInt32(item.kind);
@@ -260,6 +255,8 @@ void writeItem(StreamWriter &out, const tstarter &root)
         Open &top = open.back();
         if (top.nextChild < top.item->children.size()) {
             const tstarter &child = *top.item->children[top.nextChild++];
+            if (top.nextChild < top.item->children.size())
+                prefetchItem(top.item->children[top.nextChild].get());
             begin(child);
             continue;
         }

@@ -4,17 +4,10 @@
 #include "document/windows1252.h"
 
 #include <QIODevice>
-#include <QtEndian>
 
 #include <cstring>
 
 namespace Lesloper {
-
-namespace {
-
-constexpr qint64 bufferSize = 64 * 1024;
-
-} // namespace
 
 StreamWriter::StreamWriter(QIODevice &device) : m_device(device), m_buffer(new char[bufferSize]) {}
 
@@ -24,6 +17,7 @@ void StreamWriter::flush()
 {
     if (!m_error && m_used > 0 && m_device.write(m_buffer.get(), m_used) != m_used)
         m_error = true;
+    m_flushed += m_used;
     m_used = 0;
 }
 
@@ -33,17 +27,13 @@ bool StreamWriter::finish()
     return !m_error;
 }
 
-// Room for size bytes in the buffer, or nullptr when they are too many to go through it.
-char *StreamWriter::reserve(qint64 size)
+char *StreamWriter::reserveAfterFlush(qint64 size)
 {
-    if (m_used + size > bufferSize)
-        flush();
+    flush();
     if (size >= bufferSize)
         return nullptr;
-    char *at = m_buffer.get() + m_used;
-    m_used += size;
-    m_position += size;
-    return at;
+    m_used = size;
+    return m_buffer.get();
 }
 
 void StreamWriter::append(const char *data, qint64 size)
@@ -53,22 +43,9 @@ void StreamWriter::append(const char *data, qint64 size)
         return;
     }
     // Pictures and large blocks go straight to the device.
-    m_position += size;
+    m_flushed += size;
     if (!m_error && m_device.write(data, size) != size)
         m_error = true;
-}
-
-void StreamWriter::writeInt32(qint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    append(bytes, 4);
-}
-
-void StreamWriter::writeBool(bool value)
-{
-    const char byte = value ? 1 : 0;
-    append(&byte, 1);
 }
 
 void StreamWriter::writeDateTime(double value)
@@ -87,18 +64,25 @@ void StreamWriter::writeBytes(const QByteArray &bytes)
 
 void StreamWriter::writeText(const QString &text, const char *field)
 {
-    writeInt32(static_cast<qint32>(text.size()));
+    const qint32 size = static_cast<qint32>(text.size());
+    writeInt32(size);
     bool complete = true;
-    if (char *at = reserve(text.size())) {
+    if (char *at = reserve(size)) {
         complete = encodeWindows1252(text, at);
     } else {
         bool lossy = false;
-        append(encodeWindows1252(text, &lossy).constData(), text.size());
+        append(encodeWindows1252(text, &lossy).constData(), size);
         complete = !lossy;
     }
-    if (complete)
-        return;
-    const QString description = fieldDescription(field, m_owner);
+    if (!complete)
+        noteLossy(field);
+}
+
+void StreamWriter::noteLossy(const char *field)
+{
+    // An item's caption is never null here, so the warning names the item even when its caption is empty.
+    const QString owner = !m_owner ? QString() : m_owner->isNull() ? QStringLiteral("") : *m_owner;
+    const QString description = fieldDescription(field, owner);
     if (!m_lossyFields.contains(description))
         m_lossyFields.append(description);
 }

@@ -82,18 +82,34 @@ QString RecoveryStore::copyPathFor(const QString &identity, bool textDocument) c
 bool RecoveryStore::write(const QString &copyPath, const RecoveryNote &note, const QByteArray &guideBytes,
                           QString *error) const
 {
+    return makeFolder(error) && writeFileAtomically(copyPath, guideBytes, error) && writeNoteOf(copyPath, note, error);
+}
+
+bool RecoveryStore::write(const QString &copyPath, const RecoveryNote &note,
+                          const std::function<bool(QIODevice &)> &writeCopy, QString *error) const
+{
+    return makeFolder(error) && writeFileAtomically(copyPath, writeCopy, error) && writeNoteOf(copyPath, note, error);
+}
+
+bool RecoveryStore::makeFolder(QString *error) const
+{
     if (!QDir().mkpath(m_folder)) {
         *error = QStringLiteral("De map \"%1\" kan niet worden gemaakt.").arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
+bool RecoveryStore::writeNoteOf(const QString &copyPath, const RecoveryNote &note, QString *error)
+{
     NoteFields fields{{QStringLiteral("original"), note.originalPath},
                       {QStringLiteral("time"), note.taken.toUTC().toString(Qt::ISODateWithMs)},
                       {QStringLiteral("pid"), QString::number(note.processId)},
                       {QStringLiteral("host"), note.host}};
     if (note.textDocument)
         fields.insert(kindField, textDocumentKind);
-    return writeFileAtomically(copyPath, guideBytes, error) && writeNote(notePathOf(copyPath), fields, error);
+    return writeNote(notePathOf(copyPath), fields, error);
 }
 
 RecoveryCopy RecoveryStore::read(const QString &notePath) const

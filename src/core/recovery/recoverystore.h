@@ -7,7 +7,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 namespace Lesloper {
 
@@ -56,6 +59,9 @@ public:
     // The copy first, then its note, each atomically: a program killed in between leaves the previous copy
     // and note whole.
     bool write(const QString &copyPath, const RecoveryNote &note, const QByteArray &guideBytes, QString *error) const;
+    // The same with the copy written straight into the file, as writeFileAtomically takes it.
+    bool write(const QString &copyPath, const RecoveryNote &note, const std::function<bool(QIODevice &)> &writeCopy,
+               QString *error) const;
 
     // Newest first.
     QList<RecoveryCopy> copies() const;
@@ -67,6 +73,8 @@ public:
 
 private:
     RecoveryCopy read(const QString &notePath) const;
+    bool makeFolder(QString *error) const;
+    static bool writeNoteOf(const QString &copyPath, const RecoveryNote &note, QString *error);
 
     QString m_folder;
 };

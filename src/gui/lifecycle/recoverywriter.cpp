@@ -1,5 +1,6 @@
 #include "lifecycle/recoverywriter.h"
 
+#include "document/guidecompare.h"
 #include "document/guidecopy.h"
 #include "document/guidewriter.h"
 #include "lifecycle/guidelifecycle.h"
@@ -12,13 +13,6 @@
 
 namespace Lesloper {
 
-// Its bytes are written once, on the worker, when first compared; only the worker touches them.
-struct RecoveryWriter::Baseline
-{
-    std::unique_ptr<const tstartplanning> guide;
-    QByteArray bytes;
-};
-
 namespace {
 
 constexpr int defaultIntervalSeconds = 60;
@@ -29,7 +23,7 @@ struct CopyJob
     QString copyPath;
     RecoveryNote note;
     std::shared_ptr<const tstartplanning> snapshot;
-    std::shared_ptr<RecoveryWriter::Baseline> baseline;
+    std::shared_ptr<const tstartplanning> baseline;
 };
 
 } // namespace
@@ -63,13 +57,13 @@ void RecoveryWriter::waitForWorker()
     m_worker.waitForDone();
 }
 
-RecoveryWriter::Tracked RecoveryWriter::track(const tstartplanning &guide) const
+RecoveryWriter::Tracked RecoveryWriter::track(const tstartplanning &guide, GuideSnapshot snapshot) const
 {
     const QString identity = guide.filePath.isEmpty() ? QStringLiteral("nieuw-%1").arg(m_unsavedSerial)
                                                       : QFileInfo(guide.filePath).absoluteFilePath();
-    auto baseline = std::make_shared<Baseline>();
-    baseline->guide = copyGuide(guide);
-    return {&guide, m_store.copyPathFor(identity), std::move(baseline)};
+    // The first snapshot is the one full copy, made now rather than in a round: the rounds copy only changes.
+    static_cast<void>(snapshot.take(guide));
+    return {&guide, m_store.copyPathFor(identity), copyGuide(guide), std::move(snapshot)};
 }
 
 // A guide stays tracked as long as it is on the stack: every guide on it was alive when the one above it
@@ -97,8 +91,10 @@ void RecoveryWriter::followStack()
 
 void RecoveryWriter::guideSaved()
 {
-    removeCopy(m_tracked.back().copyPath);
-    m_tracked.back() = track(m_lifecycle.current());
+    Tracked &saved = m_tracked.back();
+    removeCopy(saved.copyPath);
+    // Still the same guide: its snapshot needs only the changes after the save.
+    saved = track(m_lifecycle.current(), std::move(saved.snapshot));
 }
 
 void RecoveryWriter::removeCopy(const QString &copyPath)
@@ -117,27 +113,27 @@ void RecoveryWriter::writeNow()
     for (std::size_t level = 0; level < m_tracked.size(); ++level) {
         const bool current = level + 1 == m_tracked.size();
         const tstartplanning &guide = guides.at(level);
+        Tracked &tracked = m_tracked[level];
         std::shared_ptr<const tstartplanning> snapshot =
-            copyGuide(guide, current && m_pendingEdits ? m_pendingEdits : PendingEdits());
-        jobs.push_back({m_tracked[level].copyPath, noteForThisProgram(guide.filePath), std::move(snapshot),
-                        m_tracked[level].baseline});
+            tracked.snapshot.take(guide, current && m_pendingEdits ? m_pendingEdits : PendingEdits());
+        jobs.push_back({tracked.copyPath, noteForThisProgram(guide.filePath), std::move(snapshot), tracked.baseline});
     }
     m_writing = true;
-    m_worker.start([this, store = m_store, jobs = std::move(jobs)] {
+    m_worker.start([this, store = m_store, jobs = std::move(jobs)]() mutable {
         QString error;
         for (const CopyJob &job : jobs) {
-            if (job.baseline && job.baseline->bytes.isNull())
-                job.baseline->bytes = writtenGuide(*job.baseline->guide);
-            const qsizetype expected = job.baseline ? job.baseline->bytes.size() * 17 / 16 : 0;
-            const QByteArray bytes = writtenGuide(*job.snapshot, expected);
-            if (job.baseline && bytes == job.baseline->bytes) {
+            if (job.baseline && writesSameGuide(*job.snapshot, *job.baseline)) {
                 RecoveryStore::remove(job.copyPath);
                 continue;
             }
             QString failure;
-            if (!store.write(job.copyPath, job.note, bytes, &failure) && error.isEmpty())
+            const auto writeSnapshot = [&job](QIODevice &device) { return writeGuide(device, *job.snapshot); };
+            if (!store.write(job.copyPath, job.note, writeSnapshot, &failure) && error.isEmpty())
                 error = failure;
         }
+        // The snapshots go before the round is reported done, so that the next round may bring them up to
+        // date in place instead of copying the guides again.
+        jobs.clear();
         QMetaObject::invokeMethod(
             this, [this, error] { roundDone(error); }, Qt::QueuedConnection);
     });

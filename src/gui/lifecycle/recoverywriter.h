@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/guidesnapshot.h"
 #include "recovery/recoverystore.h"
 
 #include <QObject>
@@ -18,11 +19,11 @@ class tstartplanning;
 
 // Writes recovery copies of the guides on the stack that hold changes their files do not, every interval
 // while the author works, so that a crash or a power cut loses at most that much work. Each round takes a
-// copy of every guide on the GUI thread (their bytes are shared, so this is quick) and leaves writing,
-// comparing with the guide as it was opened or saved, and the files to one worker thread, which does the
-// rounds and removals in order. A guide's copy goes when it is saved or leaves the stack (after the
-// closing question, so its changes were saved or discarded on purpose), and all of them when the writer
-// is destroyed with the window.
+// copy of every guide on the GUI thread (their bytes are shared and only what changed since the last round is
+// copied again, so this is quick) and leaves comparing with the guide as it was opened or saved, and writing
+// the files, to one worker thread, which does the rounds and removals in order. A guide's copy goes when it is saved or
+// leaves the stack (after the closing question, so its changes were saved or discarded on purpose), and all of them
+// when the writer is destroyed with the window.
 class RecoveryWriter : public QObject
 {
     Q_OBJECT
@@ -30,10 +31,7 @@ class RecoveryWriter : public QObject
 public:
     // Puts edits the window holds and the guide does not have yet (the comment being edited) into the
     // copy of the current guide: called with every original item beside its copy.
-    using PendingEdits = std::function<void(const tstarter &original, tstarter &copy)>;
-
-    // A guide as it was opened or last saved, shared by the GUI thread and the rounds that compare with it.
-    struct Baseline;
+    using PendingEdits = GuideSnapshot::EachItem;
 
     RecoveryWriter(GuideLifecycle &lifecycle, RecoveryStore store, int intervalSeconds, QObject *parent = nullptr);
     ~RecoveryWriter() override;
@@ -56,12 +54,14 @@ private:
     {
         const tstartplanning *guide = nullptr;
         QString copyPath;
-        std::shared_ptr<Baseline> baseline; // none: changed whatever it holds
+        // The guide as it was opened or last saved; none: changed whatever it holds.
+        std::shared_ptr<const tstartplanning> baseline;
+        GuideSnapshot snapshot;
     };
 
     void followStack();
     void guideSaved();
-    Tracked track(const tstartplanning &guide) const;
+    Tracked track(const tstartplanning &guide, GuideSnapshot snapshot = {}) const;
     void removeCopy(const QString &copyPath);
     void roundDone(const QString &error);
 

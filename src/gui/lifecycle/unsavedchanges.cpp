@@ -1,5 +1,7 @@
 #include "lifecycle/unsavedchanges.h"
 
+#include "document/guidecompare.h"
+#include "document/guidecopy.h"
 #include "document/guidewriter.h"
 #include "document/tstartplanning.h"
 
@@ -21,17 +23,16 @@ QByteArray fileBytes(const tstartplanning &guide)
 
 void UnsavedChanges::remember(const tstartplanning &guide)
 {
-    m_writtenAtStart = writtenGuide(guide);
+    m_atStart = copyGuide(guide);
     m_fileAtStart = fileBytes(guide);
 }
 
 bool UnsavedChanges::hasUnsavedChanges(const tstartplanning &guide) const
 {
-    const QByteArray now = writtenGuide(guide);
     const QByteArray file = fileBytes(guide);
     if (!file.isEmpty() && file != m_fileAtStart)
-        return now != file;
-    return now != m_writtenAtStart;
+        return writtenGuide(guide) != file;
+    return !m_atStart || !writesSameGuide(guide, *m_atStart);
 }
 
 } // namespace Lesloper

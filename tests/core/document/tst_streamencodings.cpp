@@ -237,7 +237,8 @@ void TestStreamEncodings::writerTracksPositionAndLossyFields()
     buffer.open(QIODevice::WriteOnly);
     StreamWriter out(buffer);
     const QByteArray large(200 * 1024, 'x'); // bypasses the buffer, must keep the order
-    out.setOwner(QStringLiteral("Kaart"));
+    const QString owner = QStringLiteral("Kaart");
+    out.setOwner(&owner);
     out.writeText(QStringLiteral("caf\u00E9 \u4E2D"), "caption");
     out.saveBlock(large);
     out.writeText(QStringLiteral("\u4E2D"), "caption");

@@ -161,6 +161,11 @@ void TestRecoveryWriter::pendingEditsGoIntoTheCopy()
     QVERIFY(loaded.ok());
     QCOMPARE(loaded.guide->root->children.back()->comment.value_or(QByteArray()), QByteArray("nog niet vastgelegd"));
     QVERIFY(!item->comment); // the guide itself is untouched
+
+    // The edit given up: the next round finds the guide as saved, and its copy goes.
+    m_writer->setPendingEdits({});
+    writeRound();
+    QCOMPARE(copies(), (QMap<QString, QString>{}));
 }
 
 void TestRecoveryWriter::recoveredGuideHoldsChangesUntilSaved()
