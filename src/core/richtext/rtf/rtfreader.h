@@ -10,7 +10,11 @@
 #include "richtext/rtf/rtftablebuilder.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
+
+#include <optional>
+#include <utility>
 
 class QTextDocument;
 
@@ -42,11 +46,11 @@ private:
     void beginGroup();
     void endGroup();
     void controlSymbol(char symbol);
-    void controlWord(const QByteArray &word, bool hasParameter, int parameter, RtfLexer &lexer);
-    bool destinationWord(const QByteArray &word);
-    void textWord(const QByteArray &word, bool hasParameter, int parameter);
-    void definitionWord(const QByteArray &word, int parameter);
-    void addBytes(const QByteArray &bytes);
+    void controlWord(QByteArrayView word, bool hasParameter, int parameter, RtfLexer &lexer);
+    bool destinationWord(QByteArrayView word);
+    void textWord(QByteArrayView word, bool hasParameter, int parameter);
+    void definitionWord(QByteArrayView word, int parameter);
+    void addBytes(QByteArrayView bytes);
     void flushBytes();
     void addText(const QString &text);
     void addFootnoteMark(const QString &mark);
@@ -55,7 +59,20 @@ private:
     void finishFieldInstruction();
     void finishPicture();
 
+    // Everything a character format is made of. Most runs repeat the format of the run before, and building
+    // a format costs more than reading the run, so the last one is kept with what it was made of.
+    struct FormatKey
+    {
+        RtfCharState chars;
+        QString family;
+        QColor foreground;
+        QColor background;
+        QString linkTarget;
+        bool operator==(const FormatKey &) const = default;
+    };
+
     QTextDocument &m_document;
+    mutable std::optional<std::pair<FormatKey, QTextCharFormat>> m_lastFormat;
     RtfGroupStack m_groups;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
