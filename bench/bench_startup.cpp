@@ -178,9 +178,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString guide = QString::fromLocal8Bit(argv[1]);
     const int runs = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 15;
-    std::vector<double> minimal, program, plainRead, resident;
+    std::vector<double> minimal, program, plainRead, resident, minimalResident;
     for (int run = 0; run < runs; ++run) { // interleaved, so that a busy moment hits all three
-        minimal.push_back(timeChild({QStringLiteral("--minimal")}).ms);
+        const ChildRun window = timeChild({QStringLiteral("--minimal")});
+        minimal.push_back(window.ms);
+        minimalResident.push_back(window.residentMiB);
         const ChildRun started = timeChild({QStringLiteral("--program"), guide});
         program.push_back(started.ms);
         resident.push_back(started.residentMiB);
@@ -196,5 +198,6 @@ int main(int argc, char *argv[])
     const double fileMiB = QFileInfo(guide).size() / (1024.0 * 1024.0);
     std::printf("resident memory at first paint: median %.1f MiB (file %.1f MiB + %.1f MiB, goal <= file + 50)\n",
                 median(resident), fileMiB, median(resident) - fileMiB);
+    std::printf("resident memory of the minimal window at its first paint: median %.1f MiB\n", median(minimalResident));
     return 0;
 }
