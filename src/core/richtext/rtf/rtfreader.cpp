@@ -461,14 +461,19 @@ QTextCharFormat RtfReader::charFormat() const
     const RtfGroupState &state = m_groups.top();
     FormatKey key{state.chars, m_fonts.family(state.chars.font), m_colors.color(state.chars.foreground),
                   m_colors.color(state.chars.background), state.linkTarget};
-    if (m_lastFormat && m_lastFormat->first == key)
-        return m_lastFormat->second;
+    for (const auto &[kept, format] : m_lastFormats) {
+        if (kept == key)
+            return format;
+    }
     QTextCharFormat format = state.chars.format(m_fonts, m_colors);
     if (!state.linkTarget.isEmpty()) {
         format.setAnchor(true);
         format.setAnchorHref(state.linkTarget);
     }
-    m_lastFormat.emplace(std::move(key), format);
+    if (m_lastFormats.size() < keptFormats)
+        m_lastFormats.emplace_back(std::move(key), format);
+    else
+        m_lastFormats[m_nextKept++ % keptFormats] = {std::move(key), format};
     return format;
 }
 

@@ -13,8 +13,8 @@
 #include <QColor>
 #include <QString>
 
-#include <optional>
 #include <utility>
+#include <vector>
 
 class QTextDocument;
 
@@ -59,8 +59,9 @@ private:
     void finishFieldInstruction();
     void finishPicture();
 
-    // Everything a character format is made of. Most runs repeat the format of the run before, and building
-    // a format costs more than reading the run, so the last one is kept with what it was made of.
+    // Everything a character format is made of. Runs take turns among a few formats (plain, bold, a link),
+    // and building a format costs more than reading the run, so the last few are kept with what they were
+    // made of.
     struct FormatKey
     {
         RtfCharState chars;
@@ -72,7 +73,9 @@ private:
     };
 
     QTextDocument &m_document;
-    mutable std::optional<std::pair<FormatKey, QTextCharFormat>> m_lastFormat;
+    static constexpr std::size_t keptFormats = 16;
+    mutable std::vector<std::pair<FormatKey, QTextCharFormat>> m_lastFormats;
+    mutable std::size_t m_nextKept = 0; // the kept format to replace next
     RtfGroupStack m_groups;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
