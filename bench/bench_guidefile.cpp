@@ -3,6 +3,7 @@
 // Goals: load at most 1.3x the plain read, save at most 1.5x the plain atomic write, peak memory while loading
 // at most the file size plus 40 MiB, and at most the file size plus 80 MiB in all, also for `lesloper-tool dump`
 // of the same file (run as its own process).
+#include "benchsupport.h"
 #include "document/atomicsave.h"
 #include "document/guidefile.h"
 #include "document/notifier.h"
@@ -78,14 +79,7 @@ void check(bool ok, const QString &error)
 // Peak resident memory since the last reset, from the kernel's high-water mark.
 double peakMemoryMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
+    return Bench::statusMiB("VmHWM");
 }
 
 // Peak resident memory of lesloper-tool dump on the file, its output thrown away.

@@ -8,6 +8,7 @@
 //
 // Goals on the big guide: first paint at most the minimal window's time plus 1.2 plain reads of the file, and
 // resident memory at most the file size plus 50 MiB.
+#include "benchsupport.h"
 #include "document/notifier.h"
 #include "largeguide.h"
 #include "mainwindow/authoringsetup.h"
@@ -34,19 +35,6 @@ using namespace Lesloper;
 
 namespace {
 
-// The process's resident memory in MiB, from the kernel's count.
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
-}
-
 // Reports the first paint of the watched widget with the resident memory at that moment, and ends the process
 // at once.
 class FirstPaintReporter : public QObject
@@ -59,7 +47,7 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             QObject::eventFilter(watched, event);
-            std::printf("painted %.1f\n", residentMiB());
+            std::printf("painted %.1f\n", Bench::statusMiB("VmRSS"));
             std::fflush(stdout);
             std::_Exit(0);
         }
