@@ -1,7 +1,9 @@
 // Loads and saves a large guide and compares both with moving the same bytes without parsing: a guide of
 // 20,000 items five levels deep, each with a 2 KiB comment and ten file names, and four full-HD bitmaps.
-// Goals: load at most 2x the plain read, save at most 1.2x the plain atomic write, peak memory at most
-// the file size plus 80 MiB, also for `lesloper-tool dump` of the same file (run as its own process).
+// Goals: load at most 1.3x the plain read, save at most 1.2x the plain atomic write, peak memory while loading
+// at most the file size plus 40 MiB, and at most the file size plus 80 MiB in all, also for `lesloper-tool dump`
+// of the same file (run as its own process).
+#include "benchsupport.h"
 #include "document/atomicsave.h"
 #include "document/guidefile.h"
 #include "document/notifier.h"
@@ -77,14 +79,7 @@ void check(bool ok, const QString &error)
 // Peak resident memory since the last reset, from the kernel's high-water mark.
 double peakMemoryMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
+    return Bench::statusMiB("VmHWM");
 }
 
 // Peak resident memory of lesloper-tool dump on the file, its output thrown away.
@@ -150,10 +145,11 @@ int main()
     const double fileMiB = size / (1024.0 * 1024.0);
     std::printf("guide file             %10.1f MiB (%d items, depth %d)\n", fileMiB, LargeGuide::itemCount,
                 LargeGuide::depth);
-    printComparison("load", "plain read", load, plainRead, 2.0);
+    printComparison("load", "plain read", load, plainRead, 1.3);
     printComparison("save", "plain atomic write", save, plainWrite, 1.2);
     std::printf("peak memory, saving    %10.1f MiB (file + %.1f MiB)\n", savePeak, savePeak - fileMiB);
-    std::printf("peak memory, loading   %10.1f MiB (file + %.1f MiB)\n", loadPeak, loadPeak - fileMiB);
+    std::printf("peak memory, loading   %10.1f MiB (file + %.1f MiB, goal <= file + 40)\n", loadPeak,
+                loadPeak - fileMiB);
     std::printf("peak memory, dump      %10.1f MiB (file + %.1f MiB, goal <= file + 80)\n", dumpPeak,
                 dumpPeak - fileMiB);
     const double peak = std::max(savePeak, loadPeak);

@@ -1,14 +1,23 @@
 // Writes and reads a text-heavy rich-text document of about 5 MiB in each format: paragraphs of prose with
 // bold and italic words, a link in every tenth paragraph and a heading every fiftieth. Prints the block size
-// and the median of five runs for writing (document to bytes) and reading (bytes to document). Then reads one
-// paragraph of 50,000 and of 500,000 one-letter runs in each format, the median of five runs each; there only
-// the reading is timed, not putting the document away, which Qt does in time that grows faster than the runs.
+// and the median of five runs for writing (document to bytes) and reading (bytes to document); goal: reading
+// at least 40 MiB/s in each format. Then converts that RTF to plain text with `lesloper-tool richtext IN.rtf
+// OUT.txt` beside `unrtf --text`, each as a whole process, five runs each in turn (goal: at most half the time
+// of unrtf). Then reads one paragraph of 50,000 and of 500,000 one-letter runs in each format, the median of
+// five runs each; there only the reading is timed, not putting the document away, which Qt does in time that
+// grows faster than the runs.
 #include "richtext/richtext.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,21 +67,44 @@ std::unique_ptr<QTextDocument> buildDocument(int paragraphs)
     return document;
 }
 
-double medianMilliseconds(const std::function<void()> &work)
+double threadCpuMs()
 {
-    double times[runs];
-    for (double &time : times) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        time = timer.nsecsElapsed() / 1e6;
-    }
-    std::sort(times, times + runs);
-    return times[runs / 2];
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-void measure(const char *name, QByteArray (*write)(const QTextDocument &),
-             bool (*read)(const QByteArray &, QTextDocument &))
+struct Medians
+{
+    double wallMs;
+    double cpuMs; // this thread's processor time: steadier than the wall clock on a busy machine
+};
+
+Medians medianTimes(const std::function<void()> &work)
+{
+    double wall[runs];
+    double cpu[runs];
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
+        timer.start();
+        work();
+        wall[run] = timer.nsecsElapsed() / 1e6;
+        cpu[run] = threadCpuMs() - cpuStart;
+    }
+    std::sort(wall, wall + runs);
+    std::sort(cpu, cpu + runs);
+    return {wall[runs / 2], cpu[runs / 2]};
+}
+
+double medianMilliseconds(const std::function<void()> &work)
+{
+    return medianTimes(work).wallMs;
+}
+
+// Returns the block it read.
+QByteArray measure(const char *name, QByteArray (*write)(const QTextDocument &),
+                   bool (*readBlock)(const QByteArray &, QTextDocument &))
 {
     // Size the document so that its block is about 5 MiB in this format.
     const int probe = 200;
@@ -81,14 +113,60 @@ void measure(const char *name, QByteArray (*write)(const QTextDocument &),
     QByteArray block;
     const double writeMs = medianMilliseconds([&] { block = write(*document); });
     bool complete = true;
-    const double readMs = medianMilliseconds([&] {
+    const Medians read = medianTimes([&] {
         QTextDocument target;
-        complete = read(block, target) && complete;
+        complete = readBlock(block, target) && complete;
     });
     const double mebibytes = block.size() / (1024.0 * 1024.0);
-    std::printf("%-4s %9lld bytes %7d paragraphs  write %8.1f ms (%6.1f MiB/s)  read %8.1f ms (%6.1f MiB/s)%s\n", name,
-                static_cast<long long>(block.size()), document->blockCount(), writeMs, mebibytes / (writeMs / 1000),
-                readMs, mebibytes / (readMs / 1000), complete ? "" : "  READ FAILED");
+    std::printf("%-4s %9lld bytes %7d paragraphs  write %8.1f ms (%6.1f MiB/s)  read %8.1f ms (%6.1f MiB/s), "
+                "processor %8.1f ms (%6.1f MiB/s; goal >= 40)%s\n",
+                name, static_cast<long long>(block.size()), document->blockCount(), writeMs,
+                mebibytes / (writeMs / 1000), read.wallMs, mebibytes / (read.wallMs / 1000), read.cpuMs,
+                mebibytes / (read.cpuMs / 1000), complete ? "" : "  READ FAILED");
+    return block;
+}
+
+double processMilliseconds(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        std::fprintf(stderr, "%s failed\n", qPrintable(program));
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void compareWithUnrtf(const QByteArray &rtf)
+{
+    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+    if (unrtf.isEmpty()) {
+        std::printf("unrtf not found: no comparison of lesloper-tool richtext\n");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("groot.rtf"));
+    QFile file(input);
+    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size())
+        return;
+    file.close();
+    const QString output = dir.filePath(QStringLiteral("groot.txt"));
+    std::vector<double> tool, reference;
+    for (int run = 0; run < runs; ++run) {
+        tool.push_back(
+            processMilliseconds(QStringLiteral(LESLOPER_TOOL_PATH), {QStringLiteral("richtext"), input, output}));
+        reference.push_back(processMilliseconds(unrtf, {QStringLiteral("--text"), input}));
+    }
+    std::printf("RTF to text, whole process: lesloper-tool richtext %.1f ms, unrtf --text %.1f ms, ratio %.2f (goal "
+                "<= 0.5)\n",
+                median(tool), median(reference), median(tool) / median(reference));
 }
 
 // One paragraph of one-letter runs in alternating formats, as a comment pasted from a long document gives.
@@ -137,7 +215,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     measure("RVF", writeRvf, readRvf);
-    measure("RTF", writeRtf, readRtf);
+    compareWithUnrtf(measure("RTF", writeRtf, readRtf));
     measureRuns("RVF", rvfRuns, readRvf);
     measureRuns("RTF", rtfRuns, readRtf);
     return 0;

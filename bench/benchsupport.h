@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -55,6 +56,21 @@ inline QString saveBenchGuide(tstartplanning &guide, const QString &folder)
     if (!saveGuide(guide, notifier, &error))
         std::fprintf(stderr, "%s\n", qPrintable(error));
     return guide.filePath;
+}
+
+// A memory figure of this process from the kernel's status file, in MiB: "VmRSS" resident now, "VmHWM" the
+// peak since the last reset. -1 when it cannot be read.
+inline double statusMiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
 }
 
 struct Timing

@@ -6,6 +6,7 @@
 #include "document/streamreader.h"
 #include "document/streamwriter.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Lesloper {
@@ -69,6 +70,9 @@ std::unique_ptr<tstarter> ItemReader::read(int depth)
     item->caption = caption;
     if (childCount > 0 && !m_in.expect(childCount, smallestItemRecord))
         return nullptr;
+    // Room for the usual number of children at once; a forged count nested a thousand deep must not reserve
+    // more than the file could fill.
+    item->children.reserve(std::min(childCount, 256));
     for (qint32 i = 0; i < childCount; ++i) {
         std::unique_ptr<tstarter> child = read(depth + 1);
         if (!child)

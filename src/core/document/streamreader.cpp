@@ -2,6 +2,7 @@
 
 #include "document/windows1252.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <cstring>
@@ -92,7 +93,22 @@ QString StreamReader::readText()
     if (count <= 0)
         return QString();
     const char *at = take(count);
-    return at ? decodeWindows1252(at, count) : QString();
+    if (!at)
+        return QString();
+    return count <= longestSharedText ? sharedText(at, count) : decodeWindows1252(at, count);
+}
+
+QString StreamReader::sharedText(const char *at, qint32 count)
+{
+    if (m_sharedTexts.empty())
+        m_sharedTexts.resize(sharedTextSlots);
+    SharedText &slot = m_sharedTexts[qHash(QByteArrayView(at, count)) % sharedTextSlots];
+    if (slot.size == count && std::memcmp(m_data.constData() + slot.offset, at, count) == 0)
+        return slot.text;
+    slot.offset = at - m_data.constData();
+    slot.size = count;
+    slot.text = decodeWindows1252(at, count);
+    return slot.text;
 }
 
 FontRecord StreamReader::readFont()

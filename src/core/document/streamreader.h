@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace Lesloper {
 
@@ -41,12 +42,27 @@ public:
     std::optional<QByteArray> readOptionalJpeg(bool counted);
 
 private:
+    // The items of a guide name the same files again and again (a settings file, a lessons file, the same
+    // name in several fields): equal texts share one string, which spares the loaded guide the memory of
+    // every copy and the reader their decoding. Direct-mapped by a hash of the bytes; a slot remembers where
+    // its bytes stand in the data, so a hit is confirmed by comparing them.
+    struct SharedText
+    {
+        qint64 offset = 0;
+        qint32 size = 0;
+        QString text;
+    };
+    static constexpr int sharedTextSlots = 4096;
+    static constexpr qint32 longestSharedText = 260;
+
     const char *take(qint64 count);
     QByteArray readBitmap();
+    QString sharedText(const char *at, qint32 count);
 
     QByteArray m_data;
     qint64 m_position = 0;
     bool m_error = false;
+    std::vector<SharedText> m_sharedTexts;
 };
 
 } // namespace Lesloper

@@ -8,6 +8,7 @@
 #include <QTest>
 
 using namespace Lesloper;
+using namespace Qt::Literals::StringLiterals;
 
 class TestStreamEncodings : public QObject
 {
@@ -16,6 +17,8 @@ class TestStreamEncodings : public QObject
 private Q_SLOTS:
     void readText_data();
     void readText();
+    void textsInARow_data();
+    void textsInARow();
     void fontStyleAndPitch_data();
     void fontStyleAndPitch();
     void bitmapStructure_data();
@@ -72,6 +75,35 @@ void TestStreamEncodings::readText()
     QCOMPARE(in.readText(), text);
     QCOMPARE(in.position(), consumed);
     QCOMPARE(in.hasError(), error);
+}
+
+void TestStreamEncodings::textsInARow_data()
+{
+    QTest::addColumn<QStringList>("texts");
+
+    const QString cafe = QStringLiteral("caf\u00E9.ini");
+    const QString longName = QString(300, u'x');
+    QTest::newRow("the same name again") << QStringList{u"a.ini"_s, u"a.ini"_s, QString(), u"a.ini"_s};
+    QTest::newRow("names of one length") << QStringList{u"a.ini"_s, u"b.ini"_s, u"a.ini"_s, u"b.ini"_s};
+    QTest::newRow("a name and its prefix") << QStringList{u"data\\x.dat"_s, u"data\\x.da"_s, u"data\\x.dat"_s};
+    QTest::newRow("letter case") << QStringList{u"A.INI"_s, u"a.ini"_s, u"A.INI"_s};
+    QTest::newRow("windows-1252") << QStringList{cafe, u"cafe.ini"_s, cafe};
+    QTest::newRow("long names") << QStringList{longName, longName, longName.left(299), longName};
+}
+
+void TestStreamEncodings::textsInARow()
+{
+    QFETCH(QStringList, texts);
+    GuideBytes bytes;
+    for (const QString &text : texts)
+        bytes.text(text);
+    StreamReader in(bytes.bytes());
+    QStringList read;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        read << in.readText();
+    QCOMPARE(read, texts);
+    QVERIFY(in.atEnd());
+    QVERIFY(!in.hasError());
 }
 
 void TestStreamEncodings::fontStyleAndPitch_data()

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void readsWordProcessorOutput();
     void readsText_data();
     void readsText();
+    void runsFollowTheTablesInForce_data();
+    void runsFollowTheTablesInForce();
     void marksFootnotesInSuperscript();
     void readsHyperlinkInstructions_data();
     void readsHyperlinkInstructions();
@@ -145,6 +147,43 @@ void TestRtfReader::readsText()
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         blocks << block.text();
     QCOMPARE(blocks.join(u'\n'), text);
+}
+
+void TestRtfReader::runsFollowTheTablesInForce_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("runs"); // text | font | colour | link
+
+    QTest::newRow("font table given again")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 a{\\fonttbl{\\f0 Courier New;}}b}")
+        << QStringList{u"a|Arial||"_s, u"b|Courier New||"_s};
+    QTest::newRow("colour table given again")
+        << QByteArray("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 a{\\colortbl;\\red0\\green0\\blue255;}b}")
+        << QStringList{u"a||#ff0000|"_s, u"b||#0000ff|"_s};
+    QTest::newRow("the same words inside a link")
+        << QByteArray("{\\rtf1 a{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt b}}c}")
+        << QStringList{u"a|||"_s, u"b|||x"_s, u"c|||"_s};
+    QTest::newRow("a word undone") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Times;}}\\f1 a\\f0 b\\f1 c}")
+                                   << QStringList{u"a|Times||"_s, u"b|Arial||"_s, u"c|Times||"_s};
+}
+
+void TestRtfReader::runsFollowTheTablesInForce()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, runs);
+    QTextDocument document;
+    QVERIFY(readRtf(rtf, document));
+    QStringList read;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto run = block.begin(); !run.atEnd(); ++run) {
+            const QTextCharFormat format = run.fragment().charFormat();
+            const QBrush foreground = format.foreground();
+            read << run.fragment().text() + u'|' + format.fontFamilies().toStringList().join(u',') + u'|' +
+                        (foreground.style() == Qt::NoBrush ? QString() : foreground.color().name()) + u'|' +
+                        format.anchorHref();
+        }
+    }
+    QCOMPARE(read, runs);
 }
 
 void TestRtfReader::marksFootnotesInSuperscript()

@@ -7,7 +7,7 @@
 
 namespace Lesloper {
 
-bool RtfCharState::applyWord(const QByteArray &word, bool hasParameter, int parameter)
+bool RtfCharState::applyWord(QByteArrayView word, bool hasParameter, int parameter)
 {
     const bool on = !hasParameter || parameter != 0;
     if (word == "plain")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QTextCharFormat>
 
 namespace Lesloper {
@@ -23,8 +23,10 @@ struct RtfCharState
     int verticalAlignment = 0; // 0 normal, 1 sub, 2 super
 
     // Applies a character formatting word; false when the word is none.
-    bool applyWord(const QByteArray &word, bool hasParameter, int parameter);
+    bool applyWord(QByteArrayView word, bool hasParameter, int parameter);
     QTextCharFormat format(const RtfFontTable &fonts, const RtfColorTable &colors) const;
+
+    bool operator==(const RtfCharState &) const = default;
 };
 
 } // namespace Lesloper

@@ -2,7 +2,7 @@
 
 namespace Lesloper {
 
-void RtfColorTable::word(const QByteArray &word, int parameter)
+void RtfColorTable::word(QByteArrayView word, int parameter)
 {
     const int value = qBound(0, parameter, 255);
     if (word == "red")
@@ -16,7 +16,7 @@ void RtfColorTable::word(const QByteArray &word, int parameter)
     m_entrySet = true;
 }
 
-void RtfColorTable::addText(const QByteArray &text)
+void RtfColorTable::addText(QByteArrayView text)
 {
     for (char byte : text) {
         if (byte == ';')

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QColor>
 #include <QList>
 
@@ -12,8 +12,8 @@ class RtfColorTable
 {
 public:
     void clear() { m_colors.clear(); }
-    void word(const QByteArray &word, int parameter);
-    void addText(const QByteArray &text);
+    void word(QByteArrayView word, int parameter);
+    void addText(QByteArrayView text);
 
     // Invalid for the automatic colour and for an index past the table.
     QColor color(int index) const { return m_colors.value(index); }

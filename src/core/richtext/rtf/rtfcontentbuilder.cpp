@@ -31,7 +31,7 @@ void RtfContentBuilder::flush(RtfParaState &para)
         return;
     ensureParagraph(para);
     builder().insertText(m_text, m_textFormat);
-    m_text.clear();
+    m_text.resize(0); // keeps the buffer for the next run
 }
 
 void RtfContentBuilder::addObject(const QTextImageFormat &format, RtfParaState &para)

@@ -4,7 +4,7 @@
 
 namespace Lesloper {
 
-void RtfFontTable::word(const QByteArray &word, int parameter)
+void RtfFontTable::word(QByteArrayView word, int parameter)
 {
     if (word == "f") {
         m_entry = parameter;

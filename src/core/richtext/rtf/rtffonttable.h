@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 
@@ -17,7 +17,7 @@ public:
     int documentCodePage() const { return m_documentCodePage; }
 
     // A word inside the font table: \f starts an entry, \fcharset and \cpg give its code page.
-    void word(const QByteArray &word, int parameter);
+    void word(QByteArrayView word, int parameter);
     // Text inside the font table: the entry's name, ended by ";".
     void addText(const QString &text);
     void finishEntry();

@@ -43,7 +43,7 @@ RtfToken RtfLexer::next()
         ++m_position;
     }
     token.kind = RtfToken::Kind::Text;
-    token.word = m_data.mid(start, m_position - start);
+    token.word = QByteArrayView(bytes + start, m_position - start);
     return token;
 }
 
@@ -72,7 +72,7 @@ RtfToken RtfLexer::controlWord()
     const qsizetype start = m_position;
     while (m_position < m_data.size() && isLetter(bytes[m_position]) && m_position - start < 32)
         ++m_position;
-    token.word = m_data.mid(start, m_position - start);
+    token.word = QByteArrayView(bytes + start, m_position - start);
     readParameter(token);
     if (m_position < m_data.size() && bytes[m_position] == ' ')
         ++m_position; // the delimiting space belongs to the control word

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace Lesloper {
 
@@ -9,7 +10,7 @@ struct RtfToken
     enum class Kind { End, GroupStart, GroupEnd, ControlWord, ControlSymbol, Text, HexByte };
 
     Kind kind = Kind::End;
-    QByteArray word; // control word name; the bytes of a text run
+    QByteArrayView word; // control word name; the bytes of a text run, inside the lexer's data
     bool hasParameter = false;
     int parameter = 0;
     char symbol = 0; // control symbol character; the byte of \'hh

@@ -2,7 +2,7 @@
 
 namespace Lesloper {
 
-void RtfListTable::word(const QByteArray &word, int parameter, bool inOverrideTable)
+void RtfListTable::word(QByteArrayView word, int parameter, bool inOverrideTable)
 {
     if (word == "list")
         m_currentLevels.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QTextListFormat>
@@ -12,7 +12,7 @@ namespace Lesloper {
 class RtfListTable
 {
 public:
-    void word(const QByteArray &word, int parameter, bool inOverrideTable);
+    void word(QByteArrayView word, int parameter, bool inOverrideTable);
 
     // The numbering of a level of the list that an \ls number names; a bullet where nothing says otherwise.
     QTextListFormat::Style style(int listOverride, int level) const;

@@ -8,7 +8,7 @@
 
 namespace Lesloper {
 
-bool RtfParaState::applyWord(const QByteArray &word, bool hasParameter, int parameter)
+bool RtfParaState::applyWord(QByteArrayView word, bool hasParameter, int parameter)
 {
     const int twips = qBound(-200000, parameter, 200000);
     if (word == "pard") {
@@ -51,9 +51,9 @@ bool RtfParaState::applyWord(const QByteArray &word, bool hasParameter, int para
     return true;
 }
 
-void RtfParaState::applyNumberingWord(const QByteArray &word)
+void RtfParaState::applyNumberingWord(QByteArrayView word)
 {
-    static const std::pair<const char *, int> pnStyles[] = {
+    static constexpr std::pair<QByteArrayView, int> pnStyles[] = {
         {"pnlvlblt", QTextListFormat::ListDisc},      {"pndec", QTextListFormat::ListDecimal},
         {"pnucltr", QTextListFormat::ListUpperAlpha}, {"pnlcltr", QTextListFormat::ListLowerAlpha},
         {"pnucrm", QTextListFormat::ListUpperRoman},  {"pnlcrm", QTextListFormat::ListLowerRoman}};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QTextBlockFormat>
 #include <QTextOption>
@@ -27,9 +27,9 @@ struct RtfParaState
     bool bottomBorder = false;
 
     // Applies a paragraph formatting word; false when the word is none.
-    bool applyWord(const QByteArray &word, bool hasParameter, int parameter);
+    bool applyWord(QByteArrayView word, bool hasParameter, int parameter);
     // Applies a word inside a \pn group: its numbering style.
-    void applyNumberingWord(const QByteArray &word);
+    void applyNumberingWord(QByteArrayView word);
     QTextBlockFormat format() const;
 };
 

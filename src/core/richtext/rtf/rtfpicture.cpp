@@ -5,18 +5,18 @@
 
 namespace Lesloper {
 
-void RtfPicture::word(const QByteArray &word, int parameter)
+void RtfPicture::word(QByteArrayView word, int parameter)
 {
     if (word == "jpegblip" || word == "pngblip" || word == "emfblip" || word == "wmetafile" || word == "dibitmap" ||
         word == "wbitmap")
-        m_kind = word;
+        m_kind = word.toByteArray();
     else if (word == "picwgoal" || word == "pichgoal")
         m_goal[word == "pichgoal"] = qBound(0, parameter, 1000000);
     else if (word == "picscalex" || word == "picscaley")
         m_scale[word == "picscaley"] = qBound(1, parameter, 1000);
 }
 
-void RtfPicture::addHexText(const QByteArray &text)
+void RtfPicture::addHexText(QByteArrayView text)
 {
     for (char byte : text) {
         if ((byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F'))

@@ -10,9 +10,9 @@ namespace Lesloper {
 class RtfPicture
 {
 public:
-    void word(const QByteArray &word, int parameter);
+    void word(QByteArrayView word, int parameter);
     // Text of the group: its hex digits are the data, anything else (line ends, spaces) is ignored.
-    void addHexText(const QByteArray &text);
+    void addHexText(QByteArrayView text);
     void addBinary(const QByteArray &bytes) { m_binary += bytes; }
 
     // The picture as a file (a device-independent bitmap gets its file header); empty without data.

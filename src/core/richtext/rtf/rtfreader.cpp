@@ -14,7 +14,7 @@ namespace {
 
 struct Special
 {
-    const char *word;
+    QByteArrayView word;
     char16_t character;
 };
 
@@ -28,14 +28,14 @@ constexpr Special SpecialCharacters[] = {{"tab", u'\t'},        {"line", QChar::
                                          {"ltrmark", 0x200E},   {"rtlmark", 0x200F}};
 
 // Destinations whose text is not part of the document, starred or not.
-bool isSkippedDestination(const QByteArray &word)
+bool isSkippedDestination(QByteArrayView word)
 {
-    static const char *const skipped[] = {
+    static constexpr QByteArrayView skipped[] = {
         "stylesheet", "info",       "header",  "headerl",   "headerr",  "headerf",    "footer",
         "footerl",    "footerr",    "footerf", "pntext",    "listtext", "nonshppict", "nonesttables",
         "xe",         "tc",         "txe",     "rxe",       "revtbl",   "filetbl",    "bkmkstart",
         "bkmkend",    "annotation", "atnid",   "atnauthor", "objdata",  "objclass"};
-    for (const char *name : skipped) {
+    for (QByteArrayView name : skipped) {
         if (word == name)
             return true;
     }
@@ -43,11 +43,11 @@ bool isSkippedDestination(const QByteArray &word)
 }
 
 // Words that send a group's content somewhere other than the text, and so need the group's own state.
-bool opensDestination(const QByteArray &word)
+bool opensDestination(QByteArrayView word)
 {
-    static const char *const destinations[] = {"fonttbl",   "colortbl",          "pict", "fldinst",
-                                               "listtable", "listoverridetable", "pn",   "footnote"};
-    for (const char *name : destinations) {
+    static constexpr QByteArrayView destinations[] = {"fonttbl",   "colortbl",          "pict", "fldinst",
+                                                      "listtable", "listoverridetable", "pn",   "footnote"};
+    for (QByteArrayView name : destinations) {
         if (word == name)
             return true;
     }
@@ -55,7 +55,7 @@ bool opensDestination(const QByteArray &word)
 }
 
 // A footnote is one paragraph: these only break its line.
-bool endsFootnoteParagraph(const QByteArray &word)
+bool endsFootnoteParagraph(QByteArrayView word)
 {
     return word == "par" || word == "page" || word == "cell" || word == "row" || word == "nestcell" ||
            word == "nestrow";
@@ -132,12 +132,12 @@ void RtfReader::handle(const RtfToken &token, RtfLexer &lexer)
         if (m_skipCount > 0)
             --m_skipCount;
         else
-            addBytes(QByteArray(1, token.symbol));
+            addBytes(QByteArrayView(&token.symbol, 1));
         break;
     case RtfToken::Kind::Text: {
         const qsizetype skipped = qMin<qsizetype>(m_skipCount, token.word.size());
         m_skipCount -= int(skipped);
-        addBytes(token.word.mid(skipped));
+        addBytes(token.word.sliced(skipped));
         break;
     }
     case RtfToken::Kind::End:
@@ -214,7 +214,7 @@ void RtfReader::controlSymbol(char symbol)
     case '\\':
     case '{':
     case '}':
-        addBytes(QByteArray(1, symbol));
+        addBytes(QByteArrayView(&symbol, 1));
         break;
     case '~':
         addText(QString(QChar::Nbsp));
@@ -237,7 +237,7 @@ void RtfReader::controlSymbol(char symbol)
     }
 }
 
-void RtfReader::controlWord(const QByteArray &word, bool hasParameter, int parameter, RtfLexer &lexer)
+void RtfReader::controlWord(QByteArrayView word, bool hasParameter, int parameter, RtfLexer &lexer)
 {
     flushBytes();
     RtfGroupState &state = m_groups.top();
@@ -286,7 +286,7 @@ void RtfReader::controlWord(const QByteArray &word, bool hasParameter, int param
     }
 }
 
-bool RtfReader::destinationWord(const QByteArray &word)
+bool RtfReader::destinationWord(QByteArrayView word)
 {
     RtfGroupState &state = m_groups.top();
     if (isSkippedDestination(word)) {
@@ -329,7 +329,7 @@ bool RtfReader::destinationWord(const QByteArray &word)
     return true;
 }
 
-void RtfReader::textWord(const QByteArray &word, bool hasParameter, int parameter)
+void RtfReader::textWord(QByteArrayView word, bool hasParameter, int parameter)
 {
     for (const Special &special : SpecialCharacters) {
         if (word == special.word) {
@@ -363,7 +363,7 @@ void RtfReader::textWord(const QByteArray &word, bool hasParameter, int paramete
 }
 
 // Words inside the font, colour, list and picture definitions.
-void RtfReader::definitionWord(const QByteArray &word, int parameter)
+void RtfReader::definitionWord(QByteArrayView word, int parameter)
 {
     RtfGroupState &state = m_groups.top();
     switch (state.destination) {
@@ -388,13 +388,13 @@ void RtfReader::definitionWord(const QByteArray &word, int parameter)
     }
 }
 
-void RtfReader::addBytes(const QByteArray &bytes)
+void RtfReader::addBytes(QByteArrayView bytes)
 {
     switch (m_groups.top().destination) {
     case Destination::Text:
     case Destination::FontTable:
     case Destination::FieldInstruction:
-        m_bytes += bytes;
+        m_bytes.append(bytes);
         break;
     case Destination::ColorTable:
         m_colors.addText(bytes);
@@ -411,11 +411,12 @@ void RtfReader::flushBytes()
 {
     if (m_bytes.isEmpty())
         return;
-    const QByteArray bytes = m_bytes;
-    m_bytes.clear();
     const RtfGroupState &state = m_groups.top();
-    addText(decodeCodePage(bytes, state.destination == Destination::FontTable ? m_fonts.documentCodePage()
-                                                                              : m_fonts.codePage(state.chars.font)));
+    const QString text =
+        decodeCodePage(m_bytes, state.destination == Destination::FontTable ? m_fonts.documentCodePage()
+                                                                            : m_fonts.codePage(state.chars.font));
+    m_bytes.resize(0); // keeps the buffer for the next run
+    addText(text);
 }
 
 void RtfReader::addText(const QString &text)
@@ -458,11 +459,21 @@ void RtfReader::addFootnoteMark(const QString &mark)
 QTextCharFormat RtfReader::charFormat() const
 {
     const RtfGroupState &state = m_groups.top();
+    FormatKey key{state.chars, m_fonts.family(state.chars.font), m_colors.color(state.chars.foreground),
+                  m_colors.color(state.chars.background), state.linkTarget};
+    for (const auto &[kept, format] : m_lastFormats) {
+        if (kept == key)
+            return format;
+    }
     QTextCharFormat format = state.chars.format(m_fonts, m_colors);
     if (!state.linkTarget.isEmpty()) {
         format.setAnchor(true);
         format.setAnchorHref(state.linkTarget);
     }
+    if (m_lastFormats.size() < keptFormats)
+        m_lastFormats.emplace_back(std::move(key), format);
+    else
+        m_lastFormats[m_nextKept++ % keptFormats] = {std::move(key), format};
     return format;
 }
 

@@ -10,7 +10,11 @@
 #include "richtext/rtf/rtftablebuilder.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 class QTextDocument;
 
@@ -42,11 +46,11 @@ private:
     void beginGroup();
     void endGroup();
     void controlSymbol(char symbol);
-    void controlWord(const QByteArray &word, bool hasParameter, int parameter, RtfLexer &lexer);
-    bool destinationWord(const QByteArray &word);
-    void textWord(const QByteArray &word, bool hasParameter, int parameter);
-    void definitionWord(const QByteArray &word, int parameter);
-    void addBytes(const QByteArray &bytes);
+    void controlWord(QByteArrayView word, bool hasParameter, int parameter, RtfLexer &lexer);
+    bool destinationWord(QByteArrayView word);
+    void textWord(QByteArrayView word, bool hasParameter, int parameter);
+    void definitionWord(QByteArrayView word, int parameter);
+    void addBytes(QByteArrayView bytes);
     void flushBytes();
     void addText(const QString &text);
     void addFootnoteMark(const QString &mark);
@@ -55,7 +59,23 @@ private:
     void finishFieldInstruction();
     void finishPicture();
 
+    // Everything a character format is made of. Runs take turns among a few formats (plain, bold, a link),
+    // and building a format costs more than reading the run, so the last few are kept with what they were
+    // made of.
+    struct FormatKey
+    {
+        RtfCharState chars;
+        QString family;
+        QColor foreground;
+        QColor background;
+        QString linkTarget;
+        bool operator==(const FormatKey &) const = default;
+    };
+
     QTextDocument &m_document;
+    static constexpr std::size_t keptFormats = 16;
+    mutable std::vector<std::pair<FormatKey, QTextCharFormat>> m_lastFormats;
+    mutable std::size_t m_nextKept = 0; // the kept format to replace next
     RtfGroupStack m_groups;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;

@@ -13,7 +13,7 @@ constexpr int MaxRows = 20000;
 
 } // namespace
 
-bool RtfTableBuilder::rowDefinitionWord(const QByteArray &word, int parameter, const RtfColorTable &colors)
+bool RtfTableBuilder::rowDefinitionWord(QByteArrayView word, int parameter, const RtfColorTable &colors)
 {
     if (word == "trowd") {
         m_cellEdges.clear();

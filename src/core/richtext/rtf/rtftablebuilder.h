@@ -2,7 +2,7 @@
 
 #include "richtext/documentbuilder.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QColor>
 #include <QList>
 
@@ -21,7 +21,7 @@ class RtfTableBuilder
 {
 public:
     // A row definition word; false for any other word.
-    bool rowDefinitionWord(const QByteArray &word, int parameter, const RtfColorTable &colors);
+    bool rowDefinitionWord(QByteArrayView word, int parameter, const RtfColorTable &colors);
 
     bool isOpen() const { return m_table; }
     // The builder of the cell being written; null between cells.

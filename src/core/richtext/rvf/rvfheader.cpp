@@ -63,9 +63,8 @@ int clampedInt(qint64 value)
 
 } // namespace
 
-bool parseHeader(const QByteArray &line, const RvfVersion &version, RvfHeader &header)
+bool parseHeader(const QList<QByteArray> &tokens, const RvfVersion &version, RvfHeader &header)
 {
-    const QList<QByteArray> tokens = headerTokens(line);
     const int fieldCount = version.hasOptions() ? 6 : 5;
     qint64 numbers[5] = {};
     const int numberCount = fieldCount - 1;

@@ -37,8 +37,8 @@ bool readVersion(const QList<QByteArray> &tokens, RvfVersion &version);
 QByteArray headerNumbers(std::initializer_list<qint64> values);
 // Splits a header line into tokens at spaces; a double-quoted token is one token, spaces included.
 QList<QByteArray> headerTokens(const QByteArray &line);
-// False when a required field is missing or not a number.
-bool parseHeader(const QByteArray &line, const RvfVersion &version, RvfHeader &header);
+// Reads a header line split by headerTokens; false when a required field is missing or not a number.
+bool parseHeader(const QList<QByteArray> &tokens, const RvfVersion &version, RvfHeader &header);
 
 // Special strings: 0x01 stands for CR and 0x02 for LF; UTF-8 from RVF 1.3.1 on, Windows-1252 before.
 QString decodeSpecialString(const QByteArray &bytes, const RvfVersion &version);

@@ -3,6 +3,8 @@
 #include "richtext/bytecursor.h"
 #include "richtext/hexdigit.h"
 
+#include <QtEndian>
+
 namespace Lesloper {
 
 RvfLexer::RvfLexer(const QByteArray &data, qsizetype start, qsizetype end)
@@ -46,23 +48,29 @@ QByteArray RvfLexer::readBinaryBlock()
 
 QString RvfLexer::readUtf16Line()
 {
-    QString text;
+    // The line's end is found first and its units are then converted at once.
     const char *bytes = m_data.constData();
-    while (m_position + 1 < m_end) {
-        const char16_t unit = char16_t(quint8(bytes[m_position]) | (quint8(bytes[m_position + 1]) << 8));
-        m_position += 2;
-        if (unit == 0x2029)
-            return text;
-        if (unit == 0) {
-            // A NUL ends the line too; the terminator that usually follows it belongs to this line.
-            if (m_position + 1 < m_end && bytes[m_position] == 0x29 && bytes[m_position + 1] == 0x20)
-                m_position += 2;
-            return text;
+    qsizetype end = m_position;
+    char16_t unit = 0;
+    bool ended = false;
+    for (; end + 1 < m_end; end += 2) {
+        unit = char16_t(quint8(bytes[end]) | (quint8(bytes[end + 1]) << 8));
+        if (unit == 0x2029 || unit == 0) {
+            ended = true;
+            break;
         }
-        text.append(QChar(unit));
     }
-    m_failed = true;
-    m_position = m_end;
+    QString text((end - m_position) / 2, Qt::Uninitialized);
+    qFromLittleEndian<char16_t>(bytes + m_position, text.size(), text.data());
+    if (!ended) {
+        m_failed = true;
+        m_position = m_end;
+        return text;
+    }
+    m_position = end + 2;
+    // A NUL ends the line too; the terminator that usually follows it belongs to this line.
+    if (unit == 0 && m_position + 1 < m_end && bytes[m_position] == 0x29 && bytes[m_position + 1] == 0x20)
+        m_position += 2;
     return text;
 }
 

@@ -30,10 +30,11 @@ bool RvfReader::readRecord(RvfLexer &lexer)
     const QByteArray line = lexer.readLine();
     if (line.trimmed().isEmpty())
         return true; // stray line ends between records
-    if (readVersion(headerTokens(line), m_version))
+    const QList<QByteArray> tokens = headerTokens(line);
+    if (readVersion(tokens, m_version))
         return true;
     Record record;
-    if (!parseHeader(line, m_version, record.header) || !readData(lexer, record))
+    if (!parseHeader(tokens, m_version, record.header) || !readData(lexer, record))
         return false;
     return apply(record);
 }
@@ -98,7 +99,7 @@ void RvfReader::placeItem(int paraNo, int options)
     } else if (!canContinue || paraNo >= 0) {
         const size_t index = paraNo >= 0 && size_t(paraNo) < m_styles.paragraphs.size() ? size_t(paraNo) : 0;
         QTextBlockFormat format =
-            m_styles.paragraphs.empty() ? QTextBlockFormat() : blockFormatFromStyle(m_styles.paragraphs[index]);
+            m_styles.paragraphs.empty() ? QTextBlockFormat() : m_paraFormats.get(index, m_styles.paragraphs[index]);
         if (options & RvfOption::PageBreakBefore)
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_builder.startParagraph(format);
@@ -107,9 +108,11 @@ void RvfReader::placeItem(int paraNo, int options)
 
 QTextCharFormat RvfReader::textFormat(int styleNo, const QString &tag) const
 {
+    if (m_styles.text.empty())
+        return charFormatFromStyle(RvfTextStyle());
     const size_t index = styleNo >= 0 && size_t(styleNo) < m_styles.text.size() ? size_t(styleNo) : 0;
-    const RvfTextStyle style = m_styles.text.empty() ? RvfTextStyle() : m_styles.text[index];
-    QTextCharFormat format = charFormatFromStyle(style);
+    const RvfTextStyle &style = m_styles.text[index];
+    QTextCharFormat format = m_textFormats.get(index, style);
     if (style.jump && !tag.isEmpty())
         format.setAnchorHref(tag);
     return format;

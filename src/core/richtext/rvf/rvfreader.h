@@ -1,6 +1,7 @@
 #pragma once
 
 #include "richtext/documentbuilder.h"
+#include "richtext/rvf/rvfformats.h"
 #include "richtext/rvf/rvfheader.h"
 #include "richtext/rvf/rvfstylesheet.h"
 
@@ -10,11 +11,35 @@
 #include <QStringList>
 #include <QTextList>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 class QTextDocument;
 
 namespace Lesloper {
 
 class RvfLexer;
+
+// The Qt formats of a style sheet's styles, by style number. Records name their style by number and a
+// document's records share a few styles: each format is made once and kept with the style it was made from,
+// so that a style sheet replaced while reading makes it anew.
+template <typename Style, typename Format, Format (*make)(const Style &)> class StyleFormats
+{
+public:
+    Format get(std::size_t index, const Style &style)
+    {
+        if (index >= m_made.size())
+            m_made.resize(index + 1);
+        std::optional<std::pair<Style, Format>> &made = m_made[index];
+        if (!made || made->first != style)
+            made.emplace(style, make(style));
+        return made->second;
+    }
+
+private:
+    std::vector<std::optional<std::pair<Style, Format>>> m_made;
+};
 
 // Reads one RVF stream into a document at a cursor. Table cells are read by nested readers that share the
 // main document's style sheet. Reading stops at the first record that cannot be read; everything before it
@@ -61,6 +86,8 @@ private:
     RvfVersion m_version;
     DocumentBuilder m_builder{QTextCursor()};
     QString m_pendingCheckpoint;
+    mutable StyleFormats<RvfTextStyle, QTextCharFormat, charFormatFromStyle> m_textFormats;
+    StyleFormats<RvfParaStyle, QTextBlockFormat, blockFormatFromStyle> m_paraFormats;
     // A list that loses its last paragraph to another list is deleted by Qt: hence guarded pointers.
     QHash<qint64, QPointer<QTextList>> m_lists;
 };
