@@ -248,6 +248,8 @@ PageParts SiteWriter::pageFrame(const tstartplanning &guide, const GuideSite &si
 QString SiteWriter::linkedGuideHtml(const tstarter &item, const GuideSite &site)
 {
     const LinkTarget target = m_links.value(&item);
+    if (target.path.isEmpty() && target.note.isEmpty())
+        return {}; // an item that names no guide
     if (target.path.isEmpty())
         return QStringLiteral("<p class=\"ontbreekt\">%1</p>\n").arg(target.note.toHtmlEscaped());
     return QStringLiteral("<p class=\"lesloper\"><a href=\"%1\">Naar de lesloper %2</a></p>\n")

@@ -10,9 +10,11 @@
 #include "util/testfiles.h"
 #include "util/testmain.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void safeNames();
     void itemPages_data();
     void itemPages();
+    void commentsCarryPicturesAndSafeLinksOnly();
     void linkedGuidesOnceBothWays_data();
     void linkedGuidesOnceBothWays();
     void outputFolderIsRefusedOrReused();
@@ -256,6 +259,30 @@ void TestWebExport::itemPages()
     QCOMPARE(copies, exported);
     for (const QString &copy : exported)
         QCOMPARE(readFileBytes(out + u'/' + copy).isEmpty(), false);
+}
+
+void TestWebExport::commentsCarryPicturesAndSafeLinksOnly()
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    const QByteArray rtf = "{\\rtf1\\ansi {\\field{\\*\\fldinst HYPERLINK \"javascript:alert(1)\"}{\\fldrslt kwaad}} "
+                           "{\\field{\\*\\fldinst HYPERLINK \"https://school.nl/\"}{\\fldrslt goed}} "
+                           "{\\pict\\pngblip\\picw2\\pich2 " +
+                           png.toHex() + "}\\par}";
+    auto guide = guideIn(u"gids.lsr"_s);
+    addItem(*guide->root, *guide, kindNone, {}, u"Tekst"_s)->comment = rtf;
+    const QString out = path(u"uit"_s);
+    QVERIFY(exportTo(*guide, out).complete());
+
+    const QString page = QString::fromUtf8(readFileBytes(out + u"/index.html"_s));
+    QVERIFY2(page.contains(u"<a href=\"https://school.nl/\">"_s), qPrintable(page));
+    QVERIFY(page.contains(u"kwaad"_s));
+    QVERIFY(!page.contains(u"javascript"_s));
+    QVERIFY(page.contains(u"<img src=\"bestanden/afbeelding.png\" alt=\"\""_s));
+    QCOMPARE(readFileBytes(out + u"/bestanden/afbeelding.png"_s), png);
 }
 
 void TestWebExport::linkedGuidesOnceBothWays_data()
