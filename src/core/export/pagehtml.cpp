@@ -29,35 +29,44 @@ QString previousNext(const PageParts &page)
 
 } // namespace
 
-QString navigationHtml(const std::vector<NavEntry> &entries, int current)
+NavigationTree::NavigationTree(std::vector<NavEntry> entries)
+    : m_entries(std::move(entries)), m_children(m_entries.size() + 1)
+{
+    for (int i = 0; i < int(m_entries.size()); ++i) {
+        const int parent = m_entries[i].parent;
+        m_children[parent < 0 ? m_entries.size() : std::size_t(parent)].push_back(i);
+    }
+}
+
+QString NavigationTree::html(int current) const
 {
     QSet<int> open;
-    for (int i = current; i >= 0; i = entries[i].parent)
+    for (int i = current; i >= 0; i = m_entries[i].parent)
         open.insert(i);
-    QString html;
-    int depth = 0;
-    // Entries come in tree order, so a shown entry's parent is the last shown entry one level up.
-    std::vector<int> levels(entries.size(), 0);
-    for (int i = 0; i < int(entries.size()); ++i) {
-        const NavEntry &entry = entries[i];
-        levels[i] = entry.parent < 0 ? 1 : levels[entry.parent] + 1;
-        if (entry.parent >= 0 && !open.contains(entry.parent))
+    QString html = QStringLiteral("\n<ul>\n");
+    // Depth first without recursion: an entry is written, then its list when it is open; -1 closes a list.
+    std::vector<int> pending(m_children.back().rbegin(), m_children.back().rend());
+    while (!pending.empty()) {
+        const int next = pending.back();
+        pending.pop_back();
+        if (next < 0) {
+            html += QStringLiteral("</ul>\n</li>\n");
             continue;
-        if (levels[i] > depth) {
-            html += QStringLiteral("\n<ul>\n");
-        } else {
-            html += QStringLiteral("</li>\n");
-            for (; depth > levels[i]; --depth)
-                html += QStringLiteral("</ul>\n</li>\n");
         }
-        depth = levels[i];
+        const NavEntry &entry = m_entries[next];
         const QString caption = entry.caption.isEmpty() ? QStringLiteral("(zonder naam)") : entry.caption;
         html += QStringLiteral("<li>") +
-                link(entry.fileName, caption, i == current ? QStringLiteral(" aria-current=\"page\"") : QString());
+                link(entry.fileName, caption, next == current ? QStringLiteral(" aria-current=\"page\"") : QString());
+        const std::vector<int> &children = m_children[next];
+        if (!open.contains(next) || children.empty()) {
+            html += QStringLiteral("</li>\n");
+            continue;
+        }
+        html += QStringLiteral("\n<ul>\n");
+        pending.push_back(-1);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
-    for (; depth > 0; --depth)
-        html += QStringLiteral("</li>\n</ul>\n");
-    return html;
+    return html + QStringLiteral("</ul>\n");
 }
 
 QString pageHtml(const PageParts &page)

@@ -16,8 +16,20 @@ struct NavEntry
 
 // The item tree as nested lists of links, the way a tree view shows the current item: the top level, and
 // the children of the current item and of each item above it. The current item is marked for assistive
-// technology with aria-current.
-QString navigationHtml(const std::vector<NavEntry> &entries, int current);
+// technology with aria-current. Built once per guide, so that each page costs only what it shows.
+class NavigationTree
+{
+public:
+    explicit NavigationTree(std::vector<NavEntry> entries);
+
+    QString html(int current) const;
+    const NavEntry &entry(int index) const { return m_entries[index]; }
+    int size() const { return int(m_entries.size()); }
+
+private:
+    std::vector<NavEntry> m_entries;
+    std::vector<std::vector<int>> m_children; // the last one: the top level
+};
 
 // The parts of one exported page; the HTML ones are ready to insert, the texts are escaped here.
 struct PageParts

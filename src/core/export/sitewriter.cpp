@@ -74,7 +74,7 @@ private:
     WalkStep linkGuide(const tstarter &item, const tstartplanning &guide, int page);
     void writeGuide(const tstartplanning &guide);
     void writePage(const tstartplanning &guide, const GuideSite &site, const QString &header,
-                   const std::vector<NavEntry> &nav, int index, const QStringList &shared);
+                   const NavigationTree &tree, int index, const QStringList &shared);
     PageParts pageFrame(const tstartplanning &guide, const GuideSite &site, const QString &header);
     QString linkedGuideHtml(const tstarter &item, const GuideSite &site);
     QString endHtml(const GuideSite &site);
@@ -187,8 +187,9 @@ void SiteWriter::writeGuide(const tstartplanning &guide)
         local.insert(site.pages[i], int(i));
         nav.push_back({page.title, page.path.mid(site.folder.size()), local.value(page.parent, -1)});
     }
+    const NavigationTree tree(std::move(nav));
     for (std::size_t i = 0; i < site.items.size(); ++i)
-        writePage(guide, site, frame.header, nav, int(i), shared);
+        writePage(guide, site, frame.header, tree, int(i), shared);
     // The guide's items go with it; their addresses may come back for another guide's.
     for (const tstarter *item : site.items) {
         m_pageOf.remove(item);
@@ -204,7 +205,7 @@ void SiteWriter::writeGuide(const tstartplanning &guide)
 }
 
 void SiteWriter::writePage(const tstartplanning &guide, const GuideSite &site, const QString &header,
-                           const std::vector<NavEntry> &nav, int index, const QStringList &shared)
+                           const NavigationTree &tree, int index, const QStringList &shared)
 {
     const tstarter &item = *site.items[index];
     ExportedPage &page = m_pages[site.pages[index]];
@@ -221,12 +222,14 @@ void SiteWriter::writePage(const tstartplanning &guide, const GuideSite &site, c
     PageParts parts = pageFrame(guide, site, header);
     parts.title = page.title + QStringLiteral(" - ") + exportTitle(guide);
     parts.heading = page.title;
-    parts.navigation += navigationHtml(nav, index);
+    parts.navigation += tree.html(index);
     parts.content = content;
     if (index > 0)
-        std::tie(parts.previous, parts.previousTitle) = std::pair(nav[index - 1].fileName, nav[index - 1].caption);
-    if (index + 1 < int(nav.size()))
-        std::tie(parts.next, parts.nextTitle) = std::pair(nav[index + 1].fileName, nav[index + 1].caption);
+        std::tie(parts.previous, parts.previousTitle) =
+            std::pair(tree.entry(index - 1).fileName, tree.entry(index - 1).caption);
+    if (index + 1 < tree.size())
+        std::tie(parts.next, parts.nextTitle) =
+            std::pair(tree.entry(index + 1).fileName, tree.entry(index + 1).caption);
     m_files.write(page.path, pageHtml(parts).toUtf8());
     m_leftOut << context.leftOut;
     page.files = context.used;

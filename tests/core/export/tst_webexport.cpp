@@ -383,7 +383,7 @@ void TestWebExport::navigationOpensThePathToTheCurrentItem()
     const std::vector<NavEntry> entries{{u"a"_s, u"a.html"_s, -1},    {u"a1"_s, u"a1.html"_s, 0},
                                         {u"a11"_s, u"a11.html"_s, 1}, {u"a2"_s, u"a2.html"_s, 0},
                                         {u"b"_s, u"b.html"_s, -1},    {u"b1"_s, u"b1.html"_s, 4}};
-    const QString html = navigationHtml(entries, current);
+    const QString html = NavigationTree(entries).html(current);
     QStringList captions;
     for (const QRegularExpressionMatch &match : QRegularExpression(u">([ab][0-9]*)</a>"_s).globalMatch(html))
         captions << match.captured(1);
