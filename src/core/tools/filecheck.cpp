@@ -6,6 +6,7 @@
 #include "tools/guidewalk.h"
 #include "tools/linkedguides.h"
 #include "tools/storedfile.h"
+#include "tools/webaddress.h"
 
 #include <array>
 #include <utility>
@@ -44,21 +45,6 @@ private:
     std::array<bool, usedProgramCount> m_used{};
     QStringList m_lines;
 };
-
-// The old spellings predate https; a secure address is as plainly a web address as a plain one.
-bool namesWebAddressIgnoringCase(const QString &path)
-{
-    const QString upper = path.toUpper();
-    return upper.contains(QLatin1String("WWW.")) || upper.contains(QLatin1String("HTTP://")) ||
-           upper.contains(QLatin1String("HTTPS://"));
-}
-
-// Media items were only ever given addresses in these spellings; "HTTP://" in capitals is a file name.
-bool namesWebAddressAsWritten(const QString &path)
-{
-    return path.contains(QLatin1String("WWW.")) || path.contains(QLatin1String("http://")) ||
-           path.contains(QLatin1String("https://"));
-}
 
 bool FileCheck::checkGuide(const tstartplanning &guide)
 {

@@ -8,6 +8,7 @@
 #include "authoring/propertypages.h"
 #include "authoring/treedragdrop.h"
 #include "dialogs/einddatumdialog.h"
+#include "dialogs/exportdialog.h"
 #include "dialogs/plekbasissoftwaredialog.h"
 #include "dialogs/relativepathsdialog.h"
 #include "dialogs/settingscommands.h"
@@ -228,6 +229,10 @@ void AuthoringSetup::connectCommands()
     });
     connectCommand(MainAction::Menulesloper1, [this] { Menulesloper1Click(m_form.settings(), iniPath(), m_notifier); });
     connectCommand(MainAction::Overzichtmaken, [this] { m_guideTools->OverzichtmakenClick(); });
+    connectCommand(MainAction::Exporterennaarweb1, [this] {
+        m_form.display().afsluitenstarter();
+        Exporterennaarweb1Click(m_form.currentGuide(), {m_form.settings().defaultStoreRelative}, m_notifier, &m_form);
+    });
     connectCommand(MainAction::Readonly1, [this] { m_guideTools->Readonly1Click(true); });
     connectCommand(MainAction::Readonly2, [this] { m_guideTools->Readonly1Click(false); });
     connectCommand(MainAction::Aanpassenfont1, [this] { m_guideTools->Aanpassenfontenachtergrond1Click(); });

@@ -19,6 +19,7 @@ constexpr std::pair<MainAction, const char *> objectNames[] = {
     {MainAction::Updates1, "Updates1"},
     {MainAction::Snelkoppelingmaken1, "Snelkoppelingmaken1"},
     {MainAction::Overzichtmaken, "Overzichtmaken"},
+    {MainAction::Exporterennaarweb1, "Exporterennaarweb1"},
     {MainAction::Kopieer1, "Kopieer1"},
     {MainAction::Aanpassenfont1, "Aanpassenfont1"},
     {MainAction::Readonly1, "Readonly1"},

@@ -19,6 +19,7 @@ enum class MainAction {
     Updates1,
     Snelkoppelingmaken1,
     Overzichtmaken,
+    Exporterennaarweb1,
     Kopieer1,
     Aanpassenfont1,
     Readonly1,

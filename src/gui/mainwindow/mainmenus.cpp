@@ -55,6 +55,7 @@ void MainMenus::setupAuthorOptionsMenu()
         {"Update", MainAction::Updates1},
         {"Snelkoppeling maken", MainAction::Snelkoppelingmaken1},
         {"Overzicht maken", MainAction::Overzichtmaken},
+        {"Exporteren naar web...", MainAction::Exporterennaarweb1},
         {"Kopieer vanaf andere lesloper", MainAction::Kopieer1},
         {"Aanpassen font en achtergrond", MainAction::Aanpassenfont1},
         {"Zet bestanden Read-only", MainAction::Readonly1},
