@@ -23,6 +23,13 @@ function(add_layer_library target folder)
         add_library(${target} STATIC)
         target_sources(${target} PRIVATE ${sources})
         set_target_properties(${target} PROPERTIES AUTORCC ON)
+        # AUTOMOC's Ninja rule only reruns for headers it scanned before, so a Q_OBJECT header that arrives
+        # with a pull would never get its moc and the link fails. The list of sources, rewritten only when it
+        # changes, makes it rerun then.
+        set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+        string(JOIN "\n" listed ${sources})
+        file(CONFIGURE OUTPUT ${source_list} CONTENT "${listed}\n")
+        set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${source_list})
         use_precompiled(${target} ${ARG_PRECOMPILED})
         set(scope PUBLIC)
     else()
