@@ -43,10 +43,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTemporaryDir root;
     Fixture fixture;
-    if (!root.isValid() || !makeFixture(root.path(), fixture)) {
-        std::fprintf(stderr, "could not build the fixture in %s\n", qPrintable(root.path()));
+    if (!makeFixtureOrSay(root, fixture))
         return 1;
-    }
     SilentNotifier notifier;
     qsizetype lines = 0;
     const double check =

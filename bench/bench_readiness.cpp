@@ -36,10 +36,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTemporaryDir root;
     Fixture fixture;
-    if (!root.isValid() || !makeFixture(root.path(), fixture)) {
-        std::fprintf(stderr, "could not build the fixture in %s\n", qPrintable(root.path()));
+    if (!makeFixtureOrSay(root, fixture))
         return 1;
-    }
     SilentNotifier notifier;
     checkFiles(*fixture.guide, fixture.settings, notifier); // a warm cache for both
     const double check = medianMilliseconds([&] { checkFiles(*fixture.guide, fixture.settings, notifier); });

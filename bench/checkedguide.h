@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,15 @@ inline bool makeFixture(const QString &root, Fixture &fixture)
     fixture.settings.programFolder = root + QLatin1Char('/');
     const int fd = open(QFile::encodeName(program).constData(), O_CREAT | O_WRONLY, 0755);
     return fd >= 0 && close(fd) == 0;
+}
+
+// Both benchmarks stop with the same message when the fixture cannot be built.
+inline bool makeFixtureOrSay(const QTemporaryDir &root, Fixture &fixture)
+{
+    if (root.isValid() && makeFixture(root.path(), fixture))
+        return true;
+    std::fprintf(stderr, "could not build the fixture in %s\n", qPrintable(root.path()));
+    return false;
 }
 
 } // namespace Lesloper::CheckedGuide
